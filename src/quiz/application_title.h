@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The application's title as message boxes show it: the executable's file
+// name without its folder and without everything from its first dot on, with
+// every letter after the first in lower case.
+QString ApplicationTitle(const QString &executablePath);

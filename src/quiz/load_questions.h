@@ -1,0 +1,31 @@
+#pragma once
+
+#include "question_table.h"
+
+#include <QString>
+
+class QIODevice;
+
+// The question file, found by this bare name in the current directory.
+inline constexpr char16_t kQuestionFileName[] = u"Query.txt";
+
+struct LoadResult
+{
+    enum class Status {
+        Loaded,       // the table holds the file's first 125 lines
+        CannotOpen,   // missing, not a readable file: the table is untouched
+        ReadError,    // the table holds what was read before the error
+    };
+
+    Status status = Status::Loaded;
+    QString fileName;
+    QString reason;   // the system's words for what went wrong
+};
+
+// Fills the table from the question file. Nothing past the end of the 125th
+// line is read but what the last read buffer happens to bring.
+LoadResult LoadQuestions(QuestionTable &Questions,
+                         const QString &fileName = QString::fromUtf16(kQuestionFileName));
+
+// The same from a device that is open for reading.
+LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+inline constexpr int kQuestionCount = 25;
+inline constexpr int kLinesPerQuestion = 5;   // the question, then four answers
+inline constexpr int kAnswerCount = kLinesPerQuestion - 1;
+inline constexpr int kQuestionLineCount = kQuestionCount * kLinesPerQuestion;
+
+// The 125 lines of one test, in file order.
+using QuestionCells = std::array<QString, kQuestionLineCount>;
+
+// The question table: 25 rows of 5 stored lines, both counted from 1, as the
+// question file numbers them. Line 1 of a row is the question, lines 2 to 5
+// its answers with their one-character markers still attached.
+class QuestionTable
+{
+public:
+    QuestionTable() = default;
+    explicit QuestionTable(QuestionCells cells) : cells_(std::move(cells)) {}
+
+    QString &operator()(int question, int line);
+    const QString &operator()(int question, int line) const;
+
+    const QuestionCells &Cells() const { return cells_; }
+
+private:
+    static int IndexOf(int question, int line);
+
+    QuestionCells cells_;
+};
+
+// Exchanges the contents of two cells of the table.
+void SwapLines(QString &a, QString &b);

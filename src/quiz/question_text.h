@@ -1,0 +1,21 @@
+#pragma once
+
+#include "question_lines.h"
+#include "question_table.h"
+
+#include <QString>
+
+// Turns a file's stored lines into text, deciding once for the whole file:
+// UTF-8 when every line is valid UTF-8, Windows-1251 otherwise. Every byte is
+// kept, a byte-order mark included (it shows as nothing).
+QuestionCells DecodeQuestionLines(const QuestionLines &lines);
+
+// A question file's bytes, cut into lines and decoded.
+QuestionCells ParseQuestionFile(QByteArrayView fileBytes);
+
+// Whether an answer line carries the "+" marker of a correct answer.
+bool IsMarkedCorrect(const QString &answerLine);
+
+// What the user sees of an answer line: everything after its marker, which is
+// one whole character however many UTF-16 units it takes.
+QString AnswerText(const QString &answerLine);

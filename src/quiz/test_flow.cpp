@@ -1,0 +1,138 @@
+#include "test_flow.h"
+
+#include "question_text.h"
+#include "quiz_view.h"
+#include "random_source.h"
+
+#include <optional>
+
+namespace {
+
+const QString kStartCaption = QStringLiteral("Начать тест!");
+const QString kNextCaption = QStringLiteral("Следующий вопрос");
+constexpr int kResultPointSize = 26;
+
+// Each pass exchanges one pair of answer lines (lines 2 to 5 of a row) an
+// even or odd number of times, so it ends exchanged with probability 1/2.
+constexpr std::array<std::pair<int, int>, 4> kShufflePasses{{{2, 3}, {4, 5}, {2, 5}, {3, 4}}};
+constexpr int kSwapDrawLimit = 10;
+
+// Grades 6 to 8 have no colour of their own: the label keeps its design colour.
+std::optional<ResultColour> ColourOfGrade(int grade)
+{
+    switch (grade) {
+    case 0:
+    case 1:
+    case 2: return ResultColour::WindowText;
+    case 3: return ResultColour::Lime;
+    case 4: return ResultColour::Navy;
+    case 5: return ResultColour::Red;
+    default: return std::nullopt;
+    }
+}
+
+QString ResultCaption(int correctCount, int grade)
+{
+    // LF before CR, as the result has always been written.
+    const QString lineBreak = QStringLiteral("\n\r");
+    return QStringLiteral("Тест завершен!") + lineBreak
+           + QStringLiteral("Правильных ответов - ") + QString::number(correctCount) + lineBreak
+           + QStringLiteral("Ваша Оценка - ") + QString::number(grade);
+}
+
+} // namespace
+
+void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random)
+{
+    for (const auto &[a, b] : kShufflePasses) {
+        const int swaps = random.Below(kSwapDrawLimit);
+        for (int i = 0; i < swaps; ++i)
+            SwapLines(Questions(row, a), Questions(row, b));
+    }
+}
+
+TestFlow::TestFlow(QuizView &view, RandomSource &random, Loader loader)
+    : view_(view), random_(random), loader_(std::move(loader))
+{
+}
+
+void TestFlow::Start()
+{
+    view_.SetButton1Caption(kStartCaption);
+    random_.Reseed();
+    for (int option = 1; option <= kAnswerCount; ++option)
+        view_.SetOptionVisible(option, false);
+    stepCount_ = 0;
+    correctCount_ = 0;
+
+    const LoadResult loaded = loader_(questions_);
+    switch (loaded.status) {
+    case LoadResult::Status::Loaded:
+        break;
+    case LoadResult::Status::CannotOpen:
+        view_.ReportMissingQuestionFile();
+        break;
+    case LoadResult::Status::ReadError:
+        view_.ReportReadError(loaded.fileName, loaded.reason);
+        break;
+    }
+}
+
+void TestFlow::NextQuestion()
+{
+    // The result locks the test; a further press must not go looking for a
+    // 26th unasked question, which does not exist.
+    if (Finished())
+        return;
+
+    CheckAnswer();
+    for (int option = 1; option <= kAnswerCount; ++option) {
+        view_.SetOptionVisible(option, true);
+        view_.UncheckOption(option);
+    }
+    ++stepCount_;
+    if (Finished())
+        ShowResult();
+    else
+        ShowNextQuestion();
+}
+
+void TestFlow::CheckAnswer()
+{
+    if (stepCount_ == 0)
+        return;
+    for (int option = 1; option <= kAnswerCount; ++option) {
+        if (view_.IsOptionChecked(option) && IsMarkedCorrect(questions_(current_, option + 1)))
+            ++correctCount_;
+    }
+}
+
+void TestFlow::ShowNextQuestion()
+{
+    // Plain rejection: the last question is found by redrawing until the one
+    // unasked number comes up.
+    do {
+        current_ = random_.Below(kQuestionCount) + 1;
+    } while (asked_[current_ - 1]);
+    asked_[current_ - 1] = true;
+
+    ShuffleAnswers(questions_, current_, random_);
+
+    view_.SetLabel1Caption(questions_(current_, 1));
+    for (int option = 1; option <= kAnswerCount; ++option)
+        view_.SetOptionCaption(option, AnswerText(questions_(current_, option + 1)));
+    view_.SetButton1Caption(kNextCaption);
+}
+
+void TestFlow::ShowResult()
+{
+    const int grade = Grade();
+    if (const auto colour = ColourOfGrade(grade))
+        view_.SetLabel1Colour(*colour);
+    view_.SetLabel1PointSize(kResultPointSize);
+    view_.SetLabel1Caption(ResultCaption(correctCount_, grade));
+
+    view_.SetButton1Enabled(false);
+    for (int option = 1; option <= kAnswerCount; ++option)
+        view_.SetOptionEnabled(option, false);
+}

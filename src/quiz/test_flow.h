@@ -1,0 +1,57 @@
+#pragma once
+
+#include "load_questions.h"
+#include "question_table.h"
+
+#include <array>
+#include <functional>
+
+class QuizView;
+class RandomSource;
+
+// Puts a row's four answers into one of the 16 orders that four fixed
+// pairwise exchanges can give, each of them equally likely.
+void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random);
+
+// One test of 25 questions, from the window's first showing to its result.
+class TestFlow
+{
+public:
+    using Loader = std::function<LoadResult(QuestionTable &)>;
+
+    TestFlow(QuizView &view, RandomSource &random,
+             Loader loader = [](QuestionTable &table) { return LoadQuestions(table); });
+
+    // The test start, run once when the window is first shown.
+    void Start();
+
+    // One press of the action button: scores the question on screen, then
+    // shows the next one or, after the 25th, the result.
+    void NextQuestion();
+
+    static constexpr int kResultStep = kQuestionCount + 1;
+    static constexpr int kGradeDivisor = 3;
+
+    const QuestionTable &Questions() const { return questions_; }
+    bool Asked(int question) const { return asked_.at(question - 1); }
+    int Current() const { return current_; }
+    int StepCount() const { return stepCount_; }
+    int CorrectCount() const { return correctCount_; }
+    int Grade() const { return correctCount_ / kGradeDivisor; }
+    bool Finished() const { return stepCount_ == kResultStep; }
+
+private:
+    void CheckAnswer();
+    void ShowNextQuestion();
+    void ShowResult();
+
+    QuizView &view_;
+    RandomSource &random_;
+    Loader loader_;
+
+    QuestionTable questions_;
+    std::array<bool, kQuestionCount> asked_{};
+    int current_ = 0;
+    int stepCount_ = 0;
+    int correctCount_ = 0;
+};

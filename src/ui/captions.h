@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// A button or option caption that shows every "&" as it is, where Qt would
+// take it for the mark of a shortcut key.
+QString LiteralButtonCaption(const QString &text);
+
+// A label caption with every line break the test writes (LF CR, CR LF, a lone
+// LF or CR) turned into one line break of the label.
+QString LabelLines(const QString &text);

@@ -1,0 +1,43 @@
+#include "design_fonts.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace {
+
+QFont DesignFont(const QStringList &families, QFont::StyleHint hint, int pixelHeight)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setStyleHint(hint);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+} // namespace
+
+QFont SansSerifFont(int pixelHeight)
+{
+    return DesignFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Sans Serif")},
+                      QFont::SansSerif, pixelHeight);
+}
+
+QFont CalligraphicFont(int pixelHeight)
+{
+    // Z003 (Debian's fonts-urw-base35) is a chancery hand with Cyrillic letters.
+    return DesignFont({QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003")},
+                      QFont::Cursive, pixelHeight);
+}
+
+int PointsToPixels(int points, int dotsPerInch)
+{
+    constexpr int kPointsPerInch = 72;
+    return (points * dotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
+}
+
+void SetPointSize(QWidget &widget, int points)
+{
+    QFont font = widget.font();
+    font.setPixelSize(PointsToPixels(points, widget.logicalDpiY()));
+    widget.setFont(font);
+}

@@ -1,0 +1,203 @@
+#include "form11.h"
+
+#include "application_title.h"
+#include "captions.h"
+#include "design_fonts.h"
+#include "fade_out.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kHintPointSize = 20;
+constexpr int kEnlargedHintPointSize = 25;
+constexpr int kLabel2Left = 264;
+constexpr int kLabel3Left = 272;
+constexpr int kEnlargedLabel2Left = 208;
+constexpr int kEnlargedLabel3Left = 232;
+
+constexpr int kMissingFileExitStatus = 1;
+
+QString Title()
+{
+    return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
+
+QColor ColourOf(ResultColour colour, const QPalette &palette)
+{
+    const auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
+    switch (colour) {
+    case ResultColour::Lime: return rgb(clLime);
+    case ResultColour::Navy: return rgb(clNavy);
+    case ResultColour::Red: return rgb(clRed);
+    case ResultColour::WindowText: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+} // namespace
+
+TForm11::TForm11(RandomSource random, QWidget *parent)
+    : QWidget(parent), random_(std::move(random)), flow_(*this, random_)
+{
+    CreateControls();
+    connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
+    for (QWidget *watched : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
+                             static_cast<QWidget *>(Label1)})
+        watched->installEventFilter(this);
+}
+
+void TForm11::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    FormShow();
+}
+
+bool TForm11::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == Button1)
+            Button1MouseMove();
+        else if (watched == Button2)
+            Button2MouseMove();
+        else if (watched == Label1)
+            Label1MouseMove();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm11::FormShow()
+{
+    flow_.Start();
+}
+
+void TForm11::Button1Click()
+{
+    flow_.NextQuestion();
+    Label2->hide();
+    Label3->hide();
+}
+
+void TForm11::Button2Click()
+{
+    // Ending takes effect once the event loop has control again; until then
+    // the window stays on screen to fade out.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    FadeOutAndHide(*this, 500ms);
+}
+
+void TForm11::Button1MouseMove()
+{
+    SetHint(*Label2, kEnlargedHintPointSize, kEnlargedLabel2Left);
+}
+
+void TForm11::Button2MouseMove()
+{
+    SetHint(*Label3, kEnlargedHintPointSize, kEnlargedLabel3Left);
+}
+
+void TForm11::Label1MouseMove()
+{
+    SetHint(*Label2, kHintPointSize, kLabel2Left);
+    SetHint(*Label3, kHintPointSize, kLabel3Left);
+}
+
+void TForm11::SetHint(QLabel &hint, int points, int left)
+{
+    SetPointSize(hint, points);
+    hint.adjustSize();   // the hint grows to the right of its left edge
+    hint.move(left, hint.y());
+}
+
+QRadioButton *TForm11::Option(int option) const
+{
+    const std::array options{RadioButton1, RadioButton2, RadioButton3, RadioButton4};
+    return options.at(option - 1);
+}
+
+void TForm11::SetButton1Caption(const QString &caption)
+{
+    Button1->setText(LiteralButtonCaption(caption));
+}
+
+void TForm11::SetButton1Enabled(bool enabled)
+{
+    Button1->setEnabled(enabled);
+}
+
+void TForm11::SetLabel1Caption(const QString &caption)
+{
+    Label1->setText(LabelLines(caption));
+}
+
+void TForm11::SetLabel1Colour(ResultColour colour)
+{
+    QPalette palette = Label1->palette();
+    palette.setColor(QPalette::WindowText, ColourOf(colour, this->palette()));
+    Label1->setPalette(palette);
+}
+
+void TForm11::SetLabel1PointSize(int points)
+{
+    SetPointSize(*Label1, points);
+}
+
+void TForm11::SetOptionCaption(int option, const QString &caption)
+{
+    Option(option)->setText(LiteralButtonCaption(caption));
+}
+
+void TForm11::SetOptionVisible(int option, bool visible)
+{
+    Option(option)->setVisible(visible);
+}
+
+void TForm11::SetOptionEnabled(int option, bool enabled)
+{
+    Option(option)->setEnabled(enabled);
+}
+
+bool TForm11::IsOptionChecked(int option) const
+{
+    return Option(option)->isChecked();
+}
+
+void TForm11::UncheckOption(int option)
+{
+    // Qt refuses to uncheck the checked member of an exclusive group.
+    QRadioButton *button = Option(option);
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(true);
+}
+
+void TForm11::ReportMissingQuestionFile()
+{
+    QMessageBox box(QMessageBox::NoIcon, Title(), QStringLiteral("Нет файла с вопросами!"),
+                    QMessageBox::Ok);
+    box.exec();
+    // We are inside the window's first showing: keep it off the screen, and
+    // end as soon as the event loop starts.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(kMissingFileExitStatus); },
+        Qt::QueuedConnection);
+}
+
+void TForm11::ReportReadError(const QString &fileName, const QString &reason)
+{
+    QMessageBox::critical(nullptr, Title(),
+                          QStringLiteral("Ошибка чтения файла «%1»:\n%2").arg(fileName, reason));
+}

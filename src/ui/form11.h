@@ -1,0 +1,68 @@
+#pragma once
+
+#include "quiz_view.h"
+#include "random_source.h"
+#include "test_flow.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+// The program's one window: the question (and at the end the result) in
+// Label1, two hint labels, four answer options and two buttons.
+class TForm11 : public QWidget, private QuizView
+{
+    Q_OBJECT
+
+public:
+    explicit TForm11(RandomSource random = RandomSource(), QWidget *parent = nullptr);
+
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    QRadioButton *RadioButton4 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+
+    const TestFlow &Flow() const { return flow_; }
+
+    void Button2Click();
+    void FormShow();
+    void Button1Click();
+    void Button1MouseMove();
+    void Label1MouseMove();
+    void Button2MouseMove();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void CreateControls();
+    QRadioButton *Option(int option) const;
+    void SetHint(QLabel &hint, int points, int left);
+
+    void SetButton1Caption(const QString &caption) override;
+    void SetButton1Enabled(bool enabled) override;
+    void SetLabel1Caption(const QString &caption) override;
+    void SetLabel1Colour(ResultColour colour) override;
+    void SetLabel1PointSize(int points) override;
+    void SetOptionCaption(int option, const QString &caption) override;
+    void SetOptionVisible(int option, bool visible) override;
+    void SetOptionEnabled(int option, bool enabled) override;
+    bool IsOptionChecked(int option) const override;
+    void UncheckOption(int option) override;
+    void ReportMissingQuestionFile() override;
+    void ReportReadError(const QString &fileName, const QString &reason) override;
+
+    RandomSource random_;
+    TestFlow flow_;
+    bool shownBefore_ = false;
+};

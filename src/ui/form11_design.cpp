@@ -1,0 +1,99 @@
+// The window as designed: places and sizes in pixels at 96 ppi (Qt's own
+// high-DPI scaling takes care of other screens), font heights in pixels.
+
+#include "form11.h"
+
+#include "design_fonts.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+const QString kLabel2Caption = QStringLiteral("Для начала теста нажмите \"Начать тест\"  ");
+const QString kLabel3Caption = QStringLiteral("Для завершения теста нажмите \"Выход\"  ");
+const QString kButton1DesignCaption = QStringLiteral("Следующий вопрос");
+const QString kButton2Caption = QStringLiteral("Выход");
+
+constexpr QSize kClientSize{920, 457};
+
+QLabel *HintLabel(QWidget *parent, const QString &caption, QPoint place)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(CalligraphicFont(27));
+    label->move(place);
+    label->adjustSize();
+    return label;
+}
+
+QRadioButton *AnswerOption(QWidget *parent, QRect geometry)
+{
+    auto *option = new QRadioButton(parent);
+    option->setFont(SansSerifFont(19));
+    option->setGeometry(geometry);
+    // An option is a window of its own over Label1, painted in the window's
+    // colour, and covers the question text behind it.
+    option->setBackgroundRole(QPalette::Window);
+    option->setAutoFillBackground(true);
+    return option;
+}
+
+QPushButton *ActionButton(QWidget *parent, const QString &caption, QRect geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setFont(SansSerifFont(17));
+    button->setGeometry(geometry);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoDefault(false);
+    button->setMouseTracking(true);
+    return button;
+}
+
+} // namespace
+
+void TForm11::CreateControls()
+{
+    setWindowTitle(QStringLiteral("Тестирование"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                   | Qt::WindowTitleHint);
+    setFixedSize(kClientSize);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
+                                    screen()->geometry()));
+
+    // The workspace colour: what Qt's own MDI area paints its background with.
+    QPalette workspace = palette();
+    workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
+    setPalette(workspace);
+    setAutoFillBackground(true);
+    setFont(SansSerifFont(11));
+
+    // Creation order is stacking order: Label1 lies under everything else.
+    Label1 = new QLabel(this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(SansSerifFont(19));
+    Label1->setGeometry(0, 0, 921, 457);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setMouseTracking(true);
+
+    Label2 = HintLabel(this, kLabel2Caption, {264, 40});
+    Label3 = HintLabel(this, kLabel3Caption, {272, 82});
+
+    RadioButton1 = AnswerOption(this, {112, 152, 793, 17});
+    RadioButton2 = AnswerOption(this, {112, 184, 801, 17});
+    RadioButton3 = AnswerOption(this, {112, 216, 801, 17});
+    RadioButton4 = AnswerOption(this, {112, 248, 801, 17});
+
+    Button1 = ActionButton(this, kButton1DesignCaption, {248, 400, 177, 25});
+    Button2 = ActionButton(this, kButton2Caption, {480, 400, 177, 25});
+
+    setTabOrder(RadioButton1, RadioButton2);
+    setTabOrder(RadioButton2, RadioButton3);
+    setTabOrder(RadioButton3, RadioButton4);
+    setTabOrder(RadioButton4, Button1);
+    setTabOrder(Button1, Button2);
+}
