@@ -1,0 +1,311 @@
+// The question file: line rules, decoding, the answer marker, and reading the
+// real file from the current directory.
+
+#include "load_questions.h"
+#include "question_lines.h"
+#include "question_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray Cp1251(const QString &text)
+{
+    QStringEncoder encoder("windows-1251");
+    return encoder(text);
+}
+
+QByteArray Lines(int count, const char *lineEnd = "\n")
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "L" + QByteArray::number(i) + lineEnd;
+    return bytes;
+}
+
+QStringList LineNames(int count)
+{
+    QStringList names;
+    for (int i = 1; i <= count; ++i)
+        names << QStringLiteral("L%1").arg(i);
+    return names;
+}
+
+QuestionLines SplitInChunks(QByteArrayView bytes, qsizetype chunkSize)
+{
+    QuestionLineSplitter splitter;
+    for (qsizetype pos = 0; pos < bytes.size(); pos += chunkSize)
+        splitter.Feed(bytes.sliced(pos, std::min(chunkSize, bytes.size() - pos)));
+    return splitter.TakeLines();
+}
+
+// An endless question file that counts how much of it has been read.
+class EndlessLines : public QIODevice
+{
+public:
+    explicit EndlessLines(QByteArray line) : line_(std::move(line)) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 served = 0;
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        for (qint64 i = 0; i < maxSize; ++i)
+            data[i] = line_.at((served + i) % line_.size());
+        served += maxSize;
+        return maxSize;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray line_;
+};
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class QuestionFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineRules_data();
+    void lineRules();
+    void marker_data();
+    void marker();
+    void readsFromCurrentDirectory();
+    void stopsAfterLine125();
+    void cannotOpen_data();
+    void cannotOpen();
+    void unreadableFile();
+    void readErrorKeepsWhatWasRead();
+    void sampleFile();
+};
+
+void QuestionFileTest::lineRules_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("leadingCells");   // every later cell is empty
+
+    QTest::newRow("LF ends a line") << QByteArray("a\nb\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("CR LF reads as LF") << QByteArray("a\r\nb\r\nc\r\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("LF and CR LF mixed") << QByteArray("a\nb\r\nc\n") << QStringList{"a", "b", "c"};
+    QTest::newRow("lone CR is dropped") << QByteArray("a\rb\r\nc") << QStringList{"ab", "c"};
+    QTest::newRow("lone CRs only: one long line")
+        << QByteArray("q1\rq2\rq3\r") << QStringList{"q1q2q3"};
+    QTest::newRow("only CRs") << QByteArray("\r\r\r\r") << QStringList{};
+    QTest::newRow("Ctrl-Z skips to the next LF")
+        << QByteArray("ab\x1a" "cd\r\nnext\n") << QStringList{"ab", "next"};
+    QTest::newRow("Ctrl-Z skips a further Ctrl-Z and CR")
+        << QByteArray("ab\x1a" "c\x1a\rd\nnext") << QStringList{"ab", "next"};
+    QTest::newRow("Ctrl-Z opens a line") << QByteArray("\x1arest\nnext") << QStringList{"", "next"};
+    QTest::newRow("Ctrl-Z in the last line") << QByteArray("a\nb\x1azzz") << QStringList{"a", "b"};
+    QTest::newRow("only Ctrl-Z") << QByteArray("\x1a\x1a\x1a") << QStringList{};
+    QTest::newRow("empty lines are lines") << QByteArray("a\n\n\r\nb") << QStringList{"a", "", "", "b"};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("blanks kept") << QByteArray("  a \t\n") << QStringList{"  a \t"};
+    QTest::newRow("NUL bytes kept") << QByteArray("a\0b\n\0", 5)
+                                    << QStringList{QString::fromUtf16(u"a\0b", 3), QString(QChar(0))};
+    QTest::newRow("short file") << Lines(7) << LineNames(7);
+    QTest::newRow("exactly 125 lines") << Lines(125, "\r\n") << LineNames(125);
+    QTest::newRow("lines after the 125th ignored") << Lines(130) << LineNames(125);
+    QTest::newRow("125th line without its LF") << Lines(124) + "L125" << LineNames(125);
+    QTest::newRow("2000-character line")
+        << QByteArray(2000, 'x') + "\r\n-a" << QStringList{QString(2000, u'x'), "-a"};
+    QTest::newRow("marker-only line") << QByteArray("Q\n+\n-\n") << QStringList{"Q", "+", "-"};
+
+    QTest::newRow("Windows-1251 Cyrillic")
+        << Cp1251(u"Сколько будет 2+2?\r\n-3\r\n+4"_s) << QStringList{u"Сколько будет 2+2?"_s, "-3", "+4"};
+    QTest::newRow("UTF-8 Cyrillic")
+        << u"Вопрос\n+Ответ\nёЁ"_s.toUtf8() << QStringList{u"Вопрос"_s, u"+Ответ"_s, u"ёЁ"_s};
+    QTest::newRow("UTF-8 with a byte-order mark: kept, shows as nothing")
+        << "\xEF\xBB\xBF" + u"Вопрос\n+Да"_s.toUtf8()
+        << QStringList{u"\uFEFFВопрос"_s, u"+Да"_s};
+    QTest::newRow("byte-order mark inside the file is kept too")
+        << QByteArray("a\n\xEF\xBB\xBF" "b") << QStringList{"a", u"\uFEFFb"_s};
+    QTest::newRow("multi-byte marker") << u"Q\nжОтвет\n😀Да"_s.toUtf8()
+                                       << QStringList{"Q", u"жОтвет"_s, u"😀Да"_s};
+    QTest::newRow("invalid UTF-8 anywhere: whole file is Windows-1251")
+        << u"Да\n"_s.toUtf8() + Cp1251(u"Нет"_s)
+        << QStringList{u"Р”Р°"_s, u"Нет"_s};
+    QTest::newRow("UTF-8 cut by Ctrl-Z: Windows-1251")
+        << QByteArray("\xD0\x1a\x94\n\xC0") << QStringList{u"Р"_s, u"А"_s};
+    QTest::newRow("dropped CR joins a UTF-8 sequence")
+        << QByteArray("\xD0\r\x94") << QStringList{u"Д"_s};
+}
+
+void QuestionFileTest::lineRules()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, leadingCells);
+
+    const QuestionCells cells = ParseQuestionFile(bytes);
+    QCOMPARE(int(cells.size()), 125);
+    for (int i = 0; i < 125; ++i) {
+        const QString expected = i < leadingCells.size() ? leadingCells.at(i) : QString();
+        if (cells[i] != expected)
+            QFAIL(qPrintable(QStringLiteral("line %1: got \"%2\", expected \"%3\"")
+                                 .arg(i + 1).arg(cells[i].left(80), expected.left(80))));
+    }
+
+    // The file arrives in read-sized pieces: where they are cut must not matter.
+    const QuestionLines whole = SplitQuestionLines(bytes);
+    QCOMPARE(SplitInChunks(bytes, 1), whole);
+    QCOMPARE(SplitInChunks(bytes, 3), whole);
+}
+
+void QuestionFileTest::marker_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("plus marks a correct answer") << "+4" << true << "4";
+    QTest::newRow("minus is a wrong one") << "-22" << false << "22";
+    QTest::newRow("any other marker is wrong") << "x+" << false << "+";
+    QTest::newRow("only the first character is the marker") << "++1" << true << "+1";
+    QTest::newRow("marker only") << "+" << true << "";
+    QTest::newRow("empty line can never be correct") << "" << false << "";
+    QTest::newRow("a blank is a marker") << " +5" << false << "+5";
+    QTest::newRow("Cyrillic marker") << u"жОтвет"_s << false << u"Ответ"_s;
+    QTest::newRow("marker outside the BMP is one character") << u"😀Ответ"_s << false << u"Ответ"_s;
+}
+
+void QuestionFileTest::marker()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, correct);
+    QFETCH(QString, shown);
+    QCOMPARE(IsMarkedCorrect(line), correct);
+    QCOMPARE(AnswerText(line), shown);
+}
+
+void QuestionFileTest::readsFromCurrentDirectory()
+{
+    QTemporaryDir dir;
+    WriteFile(dir.filePath("Query.txt"), "Q1\n+A\n");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QuestionTable table;
+    const LoadResult result = LoadQuestions(table);
+    QDir::setCurrent(before);
+
+    QCOMPARE(result.status, LoadResult::Status::Loaded);
+    QCOMPARE(table(1, 1), "Q1");
+    QCOMPARE(table(1, 2), "+A");
+    QCOMPARE(table(25, 5), "");
+}
+
+void QuestionFileTest::stopsAfterLine125()
+{
+    const QByteArray line = "0123456789\r\n";
+    EndlessLines device(line);
+    QuestionTable table;
+
+    const LoadResult result = ReadQuestions(device, table);   // returns at all: no read to the end
+
+    QCOMPARE(result.status, LoadResult::Status::Loaded);
+    QCOMPARE(table(25, 5), "0123456789");
+    const qint64 upToLine125 = 125 * line.size();
+    const qint64 oneReadBuffer = 64 * 1024;
+    QVERIFY2(device.served <= upToLine125 + oneReadBuffer,
+             qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
+}
+
+void QuestionFileTest::cannotOpen_data()
+{
+    QTest::addColumn<bool>("asDirectory");
+    QTest::newRow("no such file") << false;
+    QTest::newRow("a directory of that name") << true;
+}
+
+void QuestionFileTest::cannotOpen()
+{
+    QFETCH(bool, asDirectory);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Query.txt");
+    if (asDirectory)
+        QVERIFY(QDir().mkdir(path));
+    QuestionTable table;
+    table(3, 3) = "untouched";
+
+    const LoadResult result = LoadQuestions(table, path);
+
+    QCOMPARE(result.status, LoadResult::Status::CannotOpen);
+    QCOMPARE(table(3, 3), "untouched");
+}
+
+void QuestionFileTest::unreadableFile()
+{
+    if (geteuid() == 0)
+        QSKIP("root reads any file");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Query.txt");
+    WriteFile(path, "Q\n");
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
+    QuestionTable table;
+    QCOMPARE(LoadQuestions(table, path).status, LoadResult::Status::CannotOpen);
+}
+
+void QuestionFileTest::readErrorKeepsWhatWasRead()
+{
+    // Memory at address 0 is never mapped: the link opens, and then the
+    // first read fails with an I/O error.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Query.txt");
+    QVERIFY(QFile::link("/proc/self/mem", path));
+    QuestionTable table;
+    table(1, 1) = "old";
+
+    const LoadResult result = LoadQuestions(table, path);
+
+    QCOMPARE(result.status, LoadResult::Status::ReadError);
+    QCOMPARE(result.fileName, path);
+    QVERIFY(!result.reason.isEmpty());
+    QCOMPARE(table(1, 1), "");
+}
+
+void QuestionFileTest::sampleFile()
+{
+    QFile file(QStringLiteral(SAMPLE_QUESTION_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QCOMPARE(bytes.count("\r\n"), 125);
+    QVERIFY(bytes.endsWith("\r\n"));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8(bytes);
+    QVERIFY2(utf8.hasError(), "the sample is meant to be saved in Windows-1251");
+
+    QuestionTable table;
+    QCOMPARE(LoadQuestions(table, file.fileName()).status, LoadResult::Status::Loaded);
+    int questionsWithTwoCorrect = 0;
+    for (int q = 1; q <= 25; ++q) {
+        QVERIFY(!table(q, 1).isEmpty());
+        int correct = 0;
+        for (int j = 2; j <= 5; ++j) {
+            correct += IsMarkedCorrect(table(q, j));
+            QVERIFY(!AnswerText(table(q, j)).isEmpty());
+        }
+        QVERIFY2(correct >= 1, qPrintable(table(q, 1)));
+        questionsWithTwoCorrect += correct == 2;
+    }
+    QCOMPARE(questionsWithTwoCorrect, 1);
+    QCOMPARE(table(1, 1), u"Какая река самая длинная в Европе?"_s);
+}
+
+QTEST_APPLESS_MAIN(QuestionFileTest)
+#include "tst_question_file.moc"

@@ -1,0 +1,356 @@
+// The test flow against a stand-in window, with a fixed seed.
+
+#include "fake_view.h"
+#include "random_source.h"
+#include "test_flow.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Question q reads "Q<q>"; its answers "A<q>" .. "D<q>" carry the markers given.
+QuestionCells Fixture(const QString &markers = u"+---"_s)
+{
+    QuestionCells cells;
+    for (int q = 1; q <= 25; ++q) {
+        cells[(q - 1) * 5] = u"Q%1"_s.arg(q);
+        for (int a = 0; a < 4; ++a)
+            cells[(q - 1) * 5 + 1 + a] = QString(markers.at(a)) + QChar(u'A' + a) + QString::number(q);
+    }
+    return cells;
+}
+
+TestFlow::Loader Serving(QuestionCells cells, LoadResult result = {})
+{
+    return [cells, result](QuestionTable &table) {
+        table = QuestionTable(cells);
+        return result;
+    };
+}
+
+// The option that shows the answer starting with this letter, or 0.
+int OptionShowing(FakeView &view, QChar letter)
+{
+    for (int k = 1; k <= 4; ++k)
+        if (view.option(k).caption.startsWith(letter))
+            return k;
+    return 0;
+}
+
+// Chi-square statistic of observed counts against equal expected shares.
+double ChiSquare(const std::vector<int> &counts, int total)
+{
+    const double expected = double(total) / double(counts.size());
+    double sum = 0;
+    for (int c : counts)
+        sum += (c - expected) * (c - expected) / expected;
+    return sum;
+}
+
+struct Run
+{
+    explicit Run(QuestionCells cells = Fixture(), std::uint64_t seed = 7)
+        : random(seed), flow(view, random, Serving(std::move(cells)))
+    {
+        flow.Start();
+    }
+    FakeView view;
+    RandomSource random;
+    TestFlow flow;
+};
+
+} // namespace
+
+class TestFlowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void testStart();
+    void wholeRunShowsEveryQuestionOnce_data();
+    void wholeRunShowsEveryQuestionOnce();
+    void ordersDifferBetweenSeeds();
+    void scoringFollowsTheMarker();
+    void scoring_data();
+    void scoring();
+    void resultForEveryCount_data();
+    void resultForEveryCount();
+    void nothingChangesAfterTheResult();
+    void missingFileIsReported();
+    void readErrorIsReportedAndTheTestGoesOn();
+    void shuffleGivesSixteenEquallyLikelyOrders();
+    void firstQuestionIsUniform();
+};
+
+void TestFlowTest::testStart()
+{
+    Run run;
+    QCOMPARE(run.view.button1Caption, u"Начать тест!"_s);
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(!run.view.option(k).visible);
+    QCOMPARE(run.flow.StepCount(), 0);
+    QCOMPARE(run.flow.CorrectCount(), 0);
+    QCOMPARE(run.flow.Current(), 0);
+    QCOMPARE(run.flow.Questions()(25, 5), u"-D25"_s);
+    QVERIFY(run.view.label1Caption.isEmpty());
+}
+
+void TestFlowTest::wholeRunShowsEveryQuestionOnce_data()
+{
+    QTest::addColumn<std::uint64_t>("seed");
+    QTest::newRow("seed 1") << std::uint64_t(1);
+    QTest::newRow("seed 2") << std::uint64_t(2);
+    QTest::newRow("seed 99") << std::uint64_t(99);
+}
+
+void TestFlowTest::wholeRunShowsEveryQuestionOnce()
+{
+    QFETCH(std::uint64_t, seed);
+    Run run(Fixture(), seed);
+    QSet<QString> shown;
+    for (int press = 1; press <= 25; ++press) {
+        run.flow.NextQuestion();
+        const int q = run.flow.Current();
+        QCOMPARE(run.flow.StepCount(), press);
+        QCOMPARE(run.view.label1Caption, u"Q%1"_s.arg(q));
+        QVERIFY(run.flow.Asked(q));
+        shown.insert(run.view.label1Caption);
+        QCOMPARE(run.view.button1Caption, u"Следующий вопрос"_s);
+
+        QSet<QString> captions;
+        for (int k = 1; k <= 4; ++k) {
+            QVERIFY(run.view.option(k).visible);
+            QVERIFY(!run.view.option(k).checked);
+            captions.insert(run.view.option(k).caption);
+            // The option shows the stored line it stands for, without the marker.
+            QCOMPARE(run.flow.Questions()(q, k + 1).mid(1), run.view.option(k).caption);
+        }
+        const QSet<QString> answers{u"A%1"_s.arg(q), u"B%1"_s.arg(q), u"C%1"_s.arg(q),
+                                    u"D%1"_s.arg(q)};
+        QCOMPARE(captions, answers);
+    }
+    QCOMPARE(shown.size(), 25);
+    QVERIFY(!run.flow.Finished());
+    run.flow.NextQuestion();
+    QVERIFY(run.flow.Finished());
+    QCOMPARE(run.flow.StepCount(), 26);
+}
+
+void TestFlowTest::ordersDifferBetweenSeeds()
+{
+    const auto order = [](std::uint64_t seed) {
+        Run run(Fixture(), seed);
+        QList<int> questions;
+        for (int press = 1; press <= 25; ++press) {
+            run.flow.NextQuestion();
+            questions << run.flow.Current();
+        }
+        return questions;
+    };
+    QCOMPARE(order(5), order(5));
+    QVERIFY(order(5) != order(6));
+}
+
+void TestFlowTest::scoringFollowsTheMarker()
+{
+    Run run;
+    QSet<int> placesOfTheCorrectAnswer;
+    for (int press = 1; press <= 25; ++press) {
+        run.flow.NextQuestion();
+        const int correct = OptionShowing(run.view, u'A');
+        QVERIFY(correct != 0);
+        placesOfTheCorrectAnswer.insert(correct);
+        run.view.Pick(correct);
+    }
+    run.flow.NextQuestion();
+    QCOMPARE(run.flow.CorrectCount(), 25);
+    QCOMPARE(placesOfTheCorrectAnswer, (QSet<int>{1, 2, 3, 4}));
+}
+
+void TestFlowTest::scoring_data()
+{
+    QTest::addColumn<QString>("markers");
+    QTest::addColumn<QString>("pick");   // the answer letter picked each time, or none
+    QTest::addColumn<int>("correct");
+
+    QTest::newRow("no choice scores nothing") << u"+---"_s << QString() << 0;
+    QTest::newRow("wrong choice scores nothing") << u"+---"_s << u"B"_s << 0;
+    QTest::newRow("two correct: the first scores") << u"-+-+"_s << u"B"_s << 25;
+    QTest::newRow("two correct: the second scores") << u"-+-+"_s << u"D"_s << 25;
+    QTest::newRow("two correct: a wrong one does not") << u"-+-+"_s << u"C"_s << 0;
+    QTest::newRow("no correct answer at all") << u"----"_s << u"A"_s << 0;
+    QTest::newRow("every answer correct") << u"++++"_s << u"C"_s << 25;
+}
+
+void TestFlowTest::scoring()
+{
+    QFETCH(QString, markers);
+    QFETCH(QString, pick);
+    QFETCH(int, correct);
+
+    Run run(Fixture(markers));
+    for (int press = 1; press <= 25; ++press) {
+        run.flow.NextQuestion();
+        if (!pick.isEmpty())
+            run.view.Pick(OptionShowing(run.view, pick.at(0)));
+    }
+    run.flow.NextQuestion();
+    QCOMPARE(run.flow.CorrectCount(), correct);
+}
+
+void TestFlowTest::resultForEveryCount_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("grade");
+    QTest::addColumn<std::optional<ResultColour>>("colour");
+
+    const auto colourOf = [](int grade) -> std::optional<ResultColour> {
+        switch (grade) {
+        case 3: return ResultColour::Lime;
+        case 4: return ResultColour::Navy;
+        case 5: return ResultColour::Red;
+        case 6:
+        case 7:
+        case 8: return std::nullopt;   // keeps the design colour
+        default: return ResultColour::WindowText;
+        }
+    };
+    for (int correct = 0; correct <= 25; ++correct) {
+        const int grade = correct / 3;
+        QTest::addRow("%d correct", correct) << correct << grade << colourOf(grade);
+    }
+}
+
+void TestFlowTest::resultForEveryCount()
+{
+    QFETCH(int, correct);
+    QFETCH(int, grade);
+    QFETCH(std::optional<ResultColour>, colour);
+
+    Run run;
+    QStringList lastCaptions;
+    for (int press = 1; press <= 25; ++press) {
+        run.flow.NextQuestion();
+        run.view.Pick(OptionShowing(run.view, press <= correct ? u'A' : u'B'));
+    }
+    for (int k = 1; k <= 4; ++k)
+        lastCaptions << run.view.option(k).caption;
+    run.flow.NextQuestion();
+
+    QCOMPARE(run.flow.Grade(), grade);
+    QCOMPARE(run.view.label1Caption,
+             u"Тест завершен!\n\rПравильных ответов - %1\n\rВаша Оценка - %2"_s.arg(correct).arg(grade));
+    QCOMPARE(run.view.label1Colour, colour);
+    QCOMPARE(run.view.label1PointSize, std::optional<int>(26));
+    QVERIFY(!run.view.button1Enabled);
+    QCOMPARE(run.view.button1Caption, u"Следующий вопрос"_s);
+    for (int k = 1; k <= 4; ++k) {
+        QVERIFY(!run.view.option(k).enabled);
+        QVERIFY(run.view.option(k).visible);
+        QVERIFY(!run.view.option(k).checked);
+        QCOMPARE(run.view.option(k).caption, lastCaptions.at(k - 1));
+    }
+}
+
+void TestFlowTest::nothingChangesAfterTheResult()
+{
+    Run run;
+    for (int press = 1; press <= 26; ++press)
+        run.flow.NextQuestion();
+    const int callsAtResult = run.view.calls;
+    const QString result = run.view.label1Caption;
+
+    run.view.Pick(OptionShowing(run.view, u'A'));
+    run.flow.NextQuestion();
+    run.flow.NextQuestion();
+
+    QCOMPARE(run.view.calls, callsAtResult);
+    QCOMPARE(run.flow.StepCount(), 26);
+    QCOMPARE(run.flow.CorrectCount(), 0);
+    QCOMPARE(run.view.label1Caption, result);
+}
+
+void TestFlowTest::missingFileIsReported()
+{
+    FakeView view;
+    RandomSource random(1);
+    TestFlow flow(view, random, [](QuestionTable &) {
+        return LoadResult{LoadResult::Status::CannotOpen, u"Query.txt"_s, u"No such file"_s};
+    });
+    flow.Start();
+    QCOMPARE(view.missingFileReports, 1);
+    QVERIFY(view.readErrorFile.isEmpty());
+}
+
+void TestFlowTest::readErrorIsReportedAndTheTestGoesOn()
+{
+    QuestionCells partial;
+    partial[0] = u"Q1"_s;
+    partial[1] = u"+A1"_s;
+    FakeView view;
+    RandomSource random(3);
+    TestFlow flow(view, random,
+                  Serving(partial, {LoadResult::Status::ReadError, u"Query.txt"_s, u"Input/output error"_s}));
+    flow.Start();
+    QCOMPARE(view.missingFileReports, 0);
+    QCOMPARE(view.readErrorFile, u"Query.txt"_s);
+    QCOMPARE(view.readErrorReason, u"Input/output error"_s);
+
+    for (int press = 1; press <= 26; ++press)
+        flow.NextQuestion();
+    QVERIFY(flow.Finished());
+}
+
+void TestFlowTest::shuffleGivesSixteenEquallyLikelyOrders()
+{
+    RandomSource random(2024);
+    random.Reseed();
+    std::map<QString, int> orders;
+    constexpr int kDraws = 16000;
+    for (int i = 0; i < kDraws; ++i) {
+        QuestionTable table(Fixture(u"abcd"_s));
+        ShuffleAnswers(table, 1, random);
+        QString order;
+        for (int line = 2; line <= 5; ++line)
+            order += table(1, line).at(0);
+        ++orders[order];
+    }
+    // Exchanging answers 1-2, 3-4, 1-4, 2-3, each or not, reaches these and
+    // none of the other eight orders of four.
+    QStringList reached;
+    for (const auto &entry : orders)
+        reached << entry.first;
+    const QStringList expected{u"abcd"_s, u"abdc"_s, u"acbd"_s, u"adbc"_s, u"bacd"_s, u"badc"_s,
+                               u"bcad"_s, u"bdac"_s, u"cadb"_s, u"cbda"_s, u"cdab"_s, u"cdba"_s,
+                               u"dacb"_s, u"dbca"_s, u"dcab"_s, u"dcba"_s};
+    QCOMPARE(reached, expected);
+
+    std::vector<int> counts;
+    for (const auto &entry : orders)
+        counts.push_back(entry.second);
+    // 15 degrees of freedom; exceeded with probability 0.001 by a fair shuffle.
+    const double chiSquare = ChiSquare(counts, kDraws);
+    QVERIFY2(chiSquare < 37.70, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
+}
+
+void TestFlowTest::firstQuestionIsUniform()
+{
+    std::vector<int> counts(25);
+    constexpr int kRuns = 5000;
+    for (std::uint64_t seed = 0; seed < kRuns; ++seed) {
+        Run run(Fixture(), seed);
+        run.flow.NextQuestion();
+        ++counts.at(run.flow.Current() - 1);
+    }
+    // 24 degrees of freedom, p = 0.001.
+    const double chiSquare = ChiSquare(counts, kRuns);
+    QVERIFY2(chiSquare < 51.18, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
+}
+
+QTEST_APPLESS_MAIN(TestFlowTest)
+#include "tst_test_flow.moc"
