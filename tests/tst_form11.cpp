@@ -1,0 +1,372 @@
+// The window on the offscreen platform: its design, the test as the user
+// drives it, and the pointer emphasis of the hint labels.
+
+#include "form11.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Question q reads "Q<q>"; its answer "A<q>" is the correct one.
+QByteArray FixtureFile(const QString &firstQuestion = u"Q1"_s, const QString &firstAnswer = u"+A1"_s)
+{
+    QStringList lines;
+    for (int q = 1; q <= 25; ++q)
+        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
+              << u"-D%1"_s.arg(q);
+    lines[0] = firstQuestion;
+    lines[1] = firstAnswer;
+    return lines.join(u"\r\n"_s).toUtf8();
+}
+
+QRadioButton *Option(TForm11 &form, int k)
+{
+    return std::array{form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4}
+        .at(k - 1);
+}
+
+QRadioButton *OptionShowing(TForm11 &form, QChar letter)
+{
+    for (int k = 1; k <= 4; ++k)
+        if (Option(form, k)->text().startsWith(letter))
+            return Option(form, k);
+    return nullptr;
+}
+
+QString AccessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// A move of the pointer as the window system reports it, delivered to
+// whatever lies under it.
+void PointerTo(TForm11 &form, QWidget *over, QPoint offset = {5, 5})
+{
+    QTest::mouseMove(form.windowHandle(), over->mapTo(&form, offset));
+}
+
+} // namespace
+
+class Form11Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowAsDesigned();
+    void controlsAsDesigned_data();
+    void controlsAsDesigned();
+    void beforeTheFirstPress();
+    void firstPressShowsAQuestion();
+    void pickedOptionIsClearedForTheNextQuestion();
+    void textsShowAsStored();
+    void result_data();
+    void result();
+    void pointerEmphasis();
+    void tabOrder();
+    void deviceSize();
+
+private:
+    void WriteQuestions(const QByteArray &bytes);
+
+    QTemporaryDir dir_;
+    QString previousDir_;
+};
+
+void Form11Test::init()
+{
+    previousDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    WriteQuestions(FixtureFile());
+}
+
+void Form11Test::cleanup()
+{
+    QDir::setCurrent(previousDir_);
+}
+
+void Form11Test::WriteQuestions(const QByteArray &bytes)
+{
+    QFile file(dir_.filePath(u"Query.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+void Form11Test::windowAsDesigned()
+{
+    TForm11 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QCOMPARE(form.windowTitle(), u"Тестирование"_s);
+    QCOMPARE(form.size(), QSize(920, 457));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                       | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
+    // Within what a window frame moves it by.
+    const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
+    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Dark));
+    QCOMPARE(form.grab().toImage().pixel(700, 300), form.palette().color(QPalette::Dark).rgb());
+}
+
+void Form11Test::controlsAsDesigned_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");   // empty size: sizes itself to its text
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("handCursor");
+
+    const QString sans = u"MS Sans Serif"_s;
+    const QString corsiva = u"Monotype Corsiva"_s;
+    QTest::newRow("Label1") << u"Label1"_s << QRect(0, 0, 921, 457) << sans << 19 << false;
+    QTest::newRow("Label2") << u"Label2"_s << QRect(264, 40, 0, 0) << corsiva << 27 << false;
+    QTest::newRow("Label3") << u"Label3"_s << QRect(272, 82, 0, 0) << corsiva << 27 << false;
+    QTest::newRow("RadioButton1") << u"RadioButton1"_s << QRect(112, 152, 793, 17) << sans << 19 << false;
+    QTest::newRow("RadioButton2") << u"RadioButton2"_s << QRect(112, 184, 801, 17) << sans << 19 << false;
+    QTest::newRow("RadioButton3") << u"RadioButton3"_s << QRect(112, 216, 801, 17) << sans << 19 << false;
+    QTest::newRow("RadioButton4") << u"RadioButton4"_s << QRect(112, 248, 801, 17) << sans << 19 << false;
+    QTest::newRow("Button1") << u"Button1"_s << QRect(248, 400, 177, 25) << sans << 17 << true;
+    QTest::newRow("Button2") << u"Button2"_s << QRect(480, 400, 177, 25) << sans << 17 << true;
+}
+
+void Form11Test::controlsAsDesigned()
+{
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, family);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, handCursor);
+
+    TForm11 form;
+    form.show();
+    const std::map<QString, QWidget *> controls{
+        {u"Label1"_s, form.Label1},         {u"Label2"_s, form.Label2},
+        {u"Label3"_s, form.Label3},         {u"RadioButton1"_s, form.RadioButton1},
+        {u"RadioButton2"_s, form.RadioButton2}, {u"RadioButton3"_s, form.RadioButton3},
+        {u"RadioButton4"_s, form.RadioButton4}, {u"Button1"_s, form.Button1},
+        {u"Button2"_s, form.Button2}};
+    QWidget *widget = controls.at(control);
+
+    QCOMPARE(widget->pos(), geometry.topLeft());
+    if (!geometry.size().isEmpty())
+        QCOMPARE(widget->size(), geometry.size());
+    else
+        QCOMPARE(widget->size(), widget->sizeHint());
+    QCOMPARE(widget->font().families().value(0), family);
+    QCOMPARE(widget->font().pixelSize(), pixelSize);
+    QCOMPARE(widget->font().bold() || widget->font().italic() || widget->font().underline(), false);
+    QCOMPARE(widget->cursor().shape() == Qt::PointingHandCursor, handCursor);
+    QCOMPARE(form.font().pixelSize(), 11);
+}
+
+void Form11Test::beforeTheFirstPress()
+{
+    TForm11 form;
+    form.show();
+    QCOMPARE(form.Button1->text(), u"Начать тест!"_s);
+    QCOMPARE(form.Button2->text(), u"Выход"_s);
+    QVERIFY(form.Button1->isEnabled());
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(!Option(form, k)->isVisible());
+    QVERIFY(form.Label2->isVisible());
+    QVERIFY(form.Label3->isVisible());
+    QCOMPARE(form.Label2->text(), u"Для начала теста нажмите \"Начать тест\"  "_s);
+    QCOMPARE(form.Label3->text(), u"Для завершения теста нажмите \"Выход\"  "_s);
+    QVERIFY(form.Label1->text().isEmpty());
+    QCOMPARE(form.Flow().Questions()(25, 1), u"Q25"_s);
+}
+
+void Form11Test::firstPressShowsAQuestion()
+{
+    TForm11 form(RandomSource(5));
+    form.show();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    const int q = form.Flow().Current();
+    QCOMPARE(form.Label1->text(), u"Q%1"_s.arg(q));
+    QCOMPARE(form.Label1->alignment(), Qt::AlignHCenter | Qt::AlignTop);
+    QVERIFY(form.Label1->wordWrap());
+    QSet<QString> captions;
+    for (int k = 1; k <= 4; ++k) {
+        QVERIFY(Option(form, k)->isVisible());
+        QVERIFY(Option(form, k)->isEnabled());
+        QVERIFY(!Option(form, k)->isChecked());
+        captions.insert(Option(form, k)->text());
+    }
+    QCOMPARE(captions, (QSet<QString>{u"A%1"_s.arg(q), u"B%1"_s.arg(q), u"C%1"_s.arg(q),
+                                      u"D%1"_s.arg(q)}));
+    QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+    QVERIFY(!form.Label2->isVisible());
+    QVERIFY(!form.Label3->isVisible());
+}
+
+void Form11Test::pickedOptionIsClearedForTheNextQuestion()
+{
+    TForm11 form(RandomSource(8));
+    form.show();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::mouseClick(form.RadioButton3, Qt::LeftButton, {}, QPoint(5, 8));
+    QVERIFY(form.RadioButton3->isChecked());
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
+    QVERIFY(!form.RadioButton3->isChecked());   // one group: picking one unpicks the other
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    for (int k = 1; k <= 4; ++k)
+        QVERIFY(!Option(form, k)->isChecked());
+    QTest::mouseClick(form.RadioButton1, Qt::LeftButton, {}, QPoint(5, 8));
+    QVERIFY(form.RadioButton1->isChecked());   // still one exclusive group
+    QTest::mouseClick(form.RadioButton4, Qt::LeftButton, {}, QPoint(5, 8));
+    QVERIFY(!form.RadioButton1->isChecked());
+}
+
+void Form11Test::textsShowAsStored()
+{
+    WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s));
+    // Seed 0 happens to bring question 1 first; the loop finds it whatever the seed.
+    TForm11 form(RandomSource(0));
+    form.show();
+    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press)
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Flow().Current(), 1);
+
+    QCOMPARE(form.Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(form.Label1->text(), u"<b>Tom & Jerry</b>?"_s);
+    QRadioButton *answer = OptionShowing(form, u'R');
+    QVERIFY(answer);
+    QCOMPARE(AccessibleName(answer), u"R&D"_s);   // no shortcut letter taken from it
+    QVERIFY(answer->shortcut().isEmpty());
+}
+
+void Form11Test::result_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor windowText = QPalette().color(QPalette::WindowText);
+    QTest::newRow("none correct: window text") << 0 << windowText;
+    QTest::newRow("8 correct: window text") << 8 << windowText;
+    QTest::newRow("9 correct: lime") << 9 << QColor(0, 255, 0);
+    QTest::newRow("14 correct: navy") << 14 << QColor(0, 0, 128);
+    QTest::newRow("15 correct: red") << 15 << QColor(255, 0, 0);
+    QTest::newRow("25 correct: window text") << 25 << windowText;
+}
+
+void Form11Test::result()
+{
+    QFETCH(int, correct);
+    QFETCH(QColor, colour);
+
+    TForm11 form(RandomSource(3));
+    form.show();
+    for (int press = 1; press <= 25; ++press) {
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QRadioButton *pick = OptionShowing(form, press <= correct ? u'A' : u'B');
+        QTest::mouseClick(pick, Qt::LeftButton, {}, QPoint(5, 8));
+        QVERIFY(pick->isChecked());
+    }
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+
+    const QStringList lines = form.Label1->text().split(u'\n');
+    QCOMPARE(lines, (QStringList{u"Тест завершен!"_s, u"Правильных ответов - %1"_s.arg(correct),
+                                 u"Ваша Оценка - %1"_s.arg(correct / 3)}));
+    QCOMPARE(form.Label1->palette().color(QPalette::WindowText), colour);
+    QCOMPARE(form.Label1->font().pixelSize(), 35);   // 26 points at 96 ppi
+    QVERIFY(!form.Button1->isEnabled());
+    QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+
+    // Locked: neither the options nor the button answer any more.
+    const QString before = form.RadioButton2->text();
+    QTest::mouseClick(form.RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    for (int k = 1; k <= 4; ++k) {
+        QVERIFY(!Option(form, k)->isEnabled());
+        QVERIFY(Option(form, k)->isVisible());
+        QVERIFY(!Option(form, k)->isChecked());
+    }
+    QCOMPARE(form.RadioButton2->text(), before);
+    QCOMPARE(form.Label1->text().split(u'\n'), lines);
+    QCOMPARE(form.Flow().StepCount(), 26);
+}
+
+void Form11Test::pointerEmphasis()
+{
+    TForm11 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QRect label2 = form.Label2->geometry();
+    const QRect label3 = form.Label3->geometry();
+
+    PointerTo(form, form.Button1);
+    QCOMPARE(form.Label2->font().pixelSize(), 33);   // 25 points
+    QCOMPARE(form.Label2->x(), 208);
+    QCOMPARE(form.Label2->y(), 40);
+    QVERIFY(form.Label2->width() > label2.width());
+    QCOMPARE(form.Label3->geometry(), label3);
+
+    PointerTo(form, form.Label2);   // the hint lies over Label1 and has no handler
+    QCOMPARE(form.Label2->font().pixelSize(), 33);
+    QCOMPARE(form.Label2->x(), 208);
+
+    PointerTo(form, form.Button2);
+    QCOMPARE(form.Label3->font().pixelSize(), 33);
+    QCOMPARE(form.Label3->x(), 232);
+    QVERIFY(form.Label3->width() > label3.width());
+
+    PointerTo(form, form.Label1, {700, 300});
+    QCOMPARE(form.Label2->font().pixelSize(), 27);   // 20 points: the design size
+    QCOMPARE(form.Label3->font().pixelSize(), 27);
+    QCOMPARE(form.Label2->geometry(), label2);
+    QCOMPARE(form.Label3->geometry(), label3);
+}
+
+void Form11Test::tabOrder()
+{
+    TForm11 form;
+    form.show();
+    QTest::mouseClick(form.Button1, Qt::LeftButton);   // shows the options
+    QList<QWidget *> chain;
+    QWidget *w = form.RadioButton1;
+    for (int i = 0; i < 6; ++i) {
+        chain << w;
+        do
+            w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus);
+    }
+    QCOMPARE(chain, (QList<QWidget *>{form.RadioButton1, form.RadioButton2, form.RadioButton3,
+                                      form.RadioButton4, form.Button1, form.Button2}));
+    QVERIFY(!form.Button1->autoDefault());
+    QVERIFY(!form.Button1->isDefault());
+    QVERIFY(!form.Button2->isDefault());
+}
+
+void Form11Test::deviceSize()
+{
+    // Run once more under QT_SCALE_FACTOR: Qt's own scaling grows the window
+    // and everything in it by that factor.
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+                              ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+                              : 1.0;
+    TForm11 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.devicePixelRatio(), factor);
+    const QImage image = form.grab().toImage();
+    QCOMPARE(image.size(), QSize(qRound(920 * factor), qRound(457 * factor)));
+}
+
+QTEST_MAIN(Form11Test)
+#include "tst_form11.moc"

@@ -1,0 +1,206 @@
+# Sourced by the X11 tests. Gives each test its own Xvfb and scratch folder,
+# starts the program under it, and on exit stops every process started here
+# by its process id and removes the scratch folder.
+#
+# The sourcing script is called as: script PROGRAM [ARGS...]
+
+set -u
+
+PROGRAM=${1:?usage: $0 path/to/testirovanie [args]}
+[[ -x $PROGRAM ]] || { echo "FAIL: $PROGRAM is not an executable" >&2; exit 1; }
+PROGRAM=$(readlink -f -- "$PROGRAM")
+
+# xprop prints UTF-8 window names only under a UTF-8 locale.
+export LC_ALL=C.UTF-8
+# Whatever the caller's session says about scaling must not leak in.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING \
+      QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
+export QT_QPA_PLATFORM=xcb
+
+SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/x11test.XXXXXX") || { echo "FAIL: mktemp" >&2; exit 1; }
+WORKDIR=$SCRATCH/work          # the program's current directory
+mkdir -p "$WORKDIR" "$SCRATCH/runtime" "$SCRATCH/fb"
+chmod 700 "$SCRATCH/runtime"
+export XDG_RUNTIME_DIR=$SCRATCH/runtime
+
+XVFB_PID=
+APP_PID=
+EXTRA_PIDS=()
+
+log() { echo "[$(date +%T.%3N)] $*"; }
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -s $SCRATCH/app.log ]]; then
+        echo "--- program output ---" >&2
+        cat "$SCRATCH/app.log" >&2
+    fi
+    exit 1
+}
+
+now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+
+# Sends TERM, waits up to a second, then KILL.
+stop_pid() {
+    local pid=$1 i
+    [[ -n $pid ]] || return 0
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    kill -TERM "$pid" 2>/dev/null
+    for ((i = 0; i < 100; i++)); do
+        pid_running "$pid" || break
+        sleep 0.01
+    done
+    pid_running "$pid" && kill -KILL "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    return 0
+}
+
+cleanup() {
+    local pid
+    trap - EXIT INT TERM HUP
+    stop_pid "$APP_PID"
+    for pid in "${EXTRA_PIDS[@]}"; do stop_pid "$pid"; done
+    stop_pid "$XVFB_PID"
+    rm -rf -- "$SCRATCH"
+}
+trap cleanup EXIT
+trap 'echo "interrupted" >&2; exit 2' INT TERM HUP
+
+# True while the process exists and has not yet exited (a zombie child still
+# answers kill -0, so look at its state).
+pid_running() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    stat=${stat##*) }
+    [[ ${stat%% *} != Z ]]
+}
+
+# The screen is large enough for the window at a scale of 1.5. The frame
+# buffer is kept in a file so that tests can look at pixels.
+start_x() {
+    local i
+    : >"$SCRATCH/display"
+    Xvfb -displayfd 3 -nolisten tcp -noreset -dpi 96 -screen 0 1920x1200x24 \
+        -fbdir "$SCRATCH/fb" 3>"$SCRATCH/display" >"$SCRATCH/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for ((i = 0; i < 1000; i++)); do
+        if grep -q '^[0-9][0-9]*$' "$SCRATCH/display" 2>/dev/null; then
+            export DISPLAY=:$(head -n1 "$SCRATCH/display")
+            log "Xvfb (pid $XVFB_PID) serves $DISPLAY"
+            return 0
+        fi
+        pid_running "$XVFB_PID" || break
+        sleep 0.01
+    done
+    cat "$SCRATCH/xvfb.log" >&2
+    fail "Xvfb did not come up within 10 s"
+}
+
+# Logs every top-level window mapped on the screen, from now on. Returns once
+# xev is known to be listening (it has seen our own change to the root).
+start_map_log() {
+    local i
+    MAP_LOG=$SCRATCH/xev.log
+    xev -root -event substructure -event property >"$MAP_LOG" 2>&1 &
+    EXTRA_PIDS+=($!)
+    for ((i = 0; i < 500; i++)); do
+        xprop -root -f _XSESSION_READY 32c -set _XSESSION_READY $i 2>/dev/null
+        grep -q '_XSESSION_READY' "$MAP_LOG" && return 0
+        sleep 0.02
+    done
+    fail "xev did not start listening within 10 s"
+}
+
+# Ids (decimal, as xdotool prints them) of all windows mapped since
+# start_map_log.
+mapped_windows() {
+    local id
+    grep -A1 '^MapNotify event' "$MAP_LOG" \
+        | sed -n 's/^ *event 0x[0-9a-f]*, window \(0x[0-9a-f]*\), override.*$/\1/p' \
+        | while read -r id; do printf '%d\n' "$id"; done | sort -u
+}
+
+# Starts the program in WORKDIR; extra arguments are environment assignments.
+start_app() {
+    (cd "$WORKDIR" && exec env "$@" "$PROGRAM") >"$SCRATCH/app.log" 2>&1 &
+    APP_PID=$!
+    log "program started (pid $APP_PID)${*:+ with $*}"
+}
+
+# Waits up to $1 ms for the program to end; sets APP_STATUS and APP_END_MS.
+# Returns 1 if it is still running after that.
+wait_app_exit() {
+    local limit=$(( $(now_ms) + $1 ))
+    while pid_running "$APP_PID"; do
+        (( $(now_ms) < limit )) || return 1
+        sleep 0.01
+    done
+    APP_END_MS=$(now_ms)
+    wait "$APP_PID"
+    APP_STATUS=$?
+    APP_PID=
+    return 0
+}
+
+# Decimal id of the first mapped window whose name matches the extended
+# regex $1, waiting up to $2 seconds (default 10). xdotool matches without
+# regard to case, so callers compare the exact name with window_name.
+wait_visible_window() {
+    local id
+    id=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    [[ -n $id ]] || return 1
+    echo "$id"
+}
+
+# Ids of mapped windows whose name matches $1, without waiting.
+visible_windows() {
+    xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+# The window's name as UTF-8, exactly as the program set it.
+window_name() {
+    local line
+    line=$(xprop -id "$1" _NET_WM_NAME 2>/dev/null) || return 1
+    [[ $line == *' = "'*'"' ]] || return 1
+    line=${line#*= \"}
+    echo "${line%\"}"
+}
+
+# Sets WIN_X WIN_Y (absolute upper-left), WIN_W WIN_H and WIN_MAP.
+window_geometry() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    WIN_X=$(sed -n 's/^ *Absolute upper-left X: *\(-\{0,1\}[0-9]*\)$/\1/p' <<<"$info")
+    WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\)$/\1/p' <<<"$info")
+    WIN_W=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
+    WIN_H=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
+    WIN_MAP=$(sed -n 's/^ *Map State: *\([A-Za-z]*\)$/\1/p' <<<"$info")
+    [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
+}
+
+# Clicks button 1 at ($2,$3) in window $1's own coordinates. No window
+# manager runs, so the window's absolute place is its place on the screen.
+click_in_window() {
+    window_geometry "$1" || fail "window $1 is gone before the click"
+    xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3)) click 1 \
+        || fail "xdotool could not click at ($2,$3) of window $1"
+}
+
+# Dismisses a dialog by its default button.
+press_return_in() {
+    timeout 5 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
+    xdotool key Return || fail "xdotool could not press Return"
+}
+
+# Hash of the screen's pixels in the rectangle X Y W H.
+screen_region_hash() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xwd_region.py" \
+        "$SCRATCH/fb/Xvfb_screen0" "$@"
+}
+
+# Fails unless window $1 is named exactly $2.
+expect_name() {
+    local id=$1 want=$2 got
+    got=$(window_name "$id") || fail "cannot read the name of window $id"
+    [[ $got == "$want" ]] || fail "window $id is named '$got', expected '$want'"
+}

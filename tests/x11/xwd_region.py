@@ -1,0 +1,47 @@
+"""Prints a hash of a rectangle of pixels of an Xvfb frame buffer file.
+
+Usage: xwd_region.py FILE X Y W H
+
+Xvfb -fbdir keeps each screen as a memory-mapped XWD image, so reading the
+file shows what is on the screen right now, with no screenshot tool. Only the
+ZPixmap layout Xvfb writes (whole bytes a pixel) is understood.
+"""
+
+import hashlib
+import struct
+import sys
+
+HEADER_FIELDS = 25  # CARD32 fields of an XWD file header, version 7
+XWD_COLOR_SIZE = 12
+
+
+def main(argv):
+    if len(argv) != 6:
+        sys.exit(__doc__)
+    path = argv[1]
+    x, y, w, h = (int(v) for v in argv[2:])
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = struct.unpack(">%dI" % HEADER_FIELDS, data[: 4 * HEADER_FIELDS])
+    header_size = fields[0]
+    version = fields[1]
+    pixmap_format = fields[2]
+    width, height = fields[4], fields[5]
+    bits_per_pixel = fields[11]
+    bytes_per_line = fields[12]
+    ncolors = fields[19]
+    if version != 7 or pixmap_format != 2 or bits_per_pixel % 8:
+        sys.exit("%s: not a ZPixmap XWD image this script understands" % path)
+    if x < 0 or y < 0 or w <= 0 or h <= 0 or x + w > width or y + h > height:
+        sys.exit("rectangle %d,%d %dx%d lies outside the %dx%d screen" % (x, y, w, h, width, height))
+    pixels = header_size + ncolors * XWD_COLOR_SIZE
+    bpp = bits_per_pixel // 8
+    digest = hashlib.sha1()
+    for row in range(y, y + h):
+        start = pixels + row * bytes_per_line + x * bpp
+        digest.update(data[start : start + w * bpp])
+    print(digest.hexdigest())
+
+
+if __name__ == "__main__":
+    main(sys.argv)
