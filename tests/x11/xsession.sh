@@ -85,7 +85,8 @@ start_x() {
     XVFB_PID=$!
     for ((i = 0; i < 1000; i++)); do
         if grep -q '^[0-9][0-9]*$' "$SCRATCH/display" 2>/dev/null; then
-            export DISPLAY=:$(head -n1 "$SCRATCH/display")
+            DISPLAY=:$(head -n1 "$SCRATCH/display")
+            export DISPLAY
             log "Xvfb (pid $XVFB_PID) serves $DISPLAY"
             return 0
         fi
@@ -96,28 +97,47 @@ start_x() {
     fail "Xvfb did not come up within 10 s"
 }
 
-# Logs every top-level window mapped on the screen, from now on. Returns once
-# xev is known to be listening (it has seen our own change to the root).
+# Logs every top-level window mapped on the screen from now on, so that
+# even a window shown for a moment between two looks is on record.
 start_map_log() {
-    local i
     MAP_LOG=$SCRATCH/xev.log
+    SYNC_COUNT=0
     xev -root -event substructure -event property >"$MAP_LOG" 2>&1 &
     EXTRA_PIDS+=($!)
-    for ((i = 0; i < 500; i++)); do
-        xprop -root -f _XSESSION_READY 32c -set _XSESSION_READY $i 2>/dev/null
-        grep -q '_XSESSION_READY' "$MAP_LOG" && return 0
-        sleep 0.02
-    done
-    fail "xev did not start listening within 10 s"
+    sync_map_log || fail "xev did not start listening within 10 s"
 }
 
-# Ids (decimal, as xdotool prints them) of all windows mapped since
-# start_map_log.
+# Returns once xev has logged everything that happened on the screen before
+# this call: the server delivers events in order, so once a change we make
+# to the root window is in the log, so is every earlier map.
+sync_map_log() {
+    local i atom=_XSESSION_SYNC_$((++SYNC_COUNT))
+    xprop -root -f "$atom" 32c -set "$atom" 1 2>/dev/null
+    for ((i = 0; i < 500; i++)); do
+        grep -q "($atom)" "$MAP_LOG" && return 0
+        sleep 0.02
+        # The first time round xev may not have selected the events yet.
+        (( i % 5 == 4 )) && xprop -root -f "$atom" 32c -set "$atom" $i 2>/dev/null
+    done
+    return 1
+}
+
+# Ids (decimal, as xdotool prints them) of the windows mapped since
+# start_map_log, in the order they were first mapped.
 mapped_windows() {
     local id
+    sync_map_log || { echo "xev stopped logging" >&2; return 1; }
     grep -A1 '^MapNotify event' "$MAP_LOG" \
         | sed -n 's/^ *event 0x[0-9a-f]*, window \(0x[0-9a-f]*\), override.*$/\1/p' \
-        | while read -r id; do printf '%d\n' "$id"; done | sort -u
+        | while read -r id; do printf '%d\n' "$id"; done | awk '!seen[$0]++'
+}
+
+# Ids (decimal) of the top-level windows that are on the screen now.
+viewable_toplevels() {
+    local id
+    for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*$/\1/p'); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && printf '%d\n' "$id"
+    done
 }
 
 # Starts the program in WORKDIR; extra arguments are environment assignments.
@@ -166,7 +186,7 @@ window_name() {
     echo "${line%\"}"
 }
 
-# Sets WIN_X WIN_Y (absolute upper-left), WIN_W WIN_H and WIN_MAP.
+# Sets WIN_X WIN_Y (absolute upper-left), WIN_W and WIN_H.
 window_geometry() {
     local info
     info=$(xwininfo -id "$1" 2>/dev/null) || return 1
@@ -174,7 +194,6 @@ window_geometry() {
     WIN_Y=$(sed -n 's/^ *Absolute upper-left Y: *\(-\{0,1\}[0-9]*\)$/\1/p' <<<"$info")
     WIN_W=$(sed -n 's/^ *Width: *\([0-9]*\)$/\1/p' <<<"$info")
     WIN_H=$(sed -n 's/^ *Height: *\([0-9]*\)$/\1/p' <<<"$info")
-    WIN_MAP=$(sed -n 's/^ *Map State: *\([A-Za-z]*\)$/\1/p' <<<"$info")
     [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
 }
 

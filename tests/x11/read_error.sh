@@ -1,0 +1,50 @@
+#!/bin/bash
+# A question file that opens but cannot be read is reported in an error box
+# before the main window shows; once the box is dismissed the window comes
+# up as usual and "Выход" ends the program with status 0.
+#
+# usage: read_error.sh PROGRAM
+
+source "$(dirname "$0")/xsession.sh" "$@"
+
+# Opening /proc/self/mem succeeds; reading it from offset 0 fails with EIO,
+# because nothing is mapped at address 0.
+ln -s /proc/self/mem "$WORKDIR/Query.txt"
+
+start_x
+start_map_log
+start_app
+
+box=$(wait_visible_window '^testirovanie$') \
+    || fail "no window titled 'testirovanie' appeared within 10 s"
+expect_name "$box" testirovanie
+log "error box is window $box"
+
+for ((i = 0; i < 10; i++)); do
+    shown=$(viewable_toplevels)
+    [[ $shown == "$box" ]] \
+        || fail "with the error box up, the windows on screen are: $(tr '\n' ' ' <<<"$shown")"
+    sleep 0.05
+done
+
+press_return_in "$box"
+win=$(wait_visible_window '^Тестирование$') \
+    || fail "the main window did not appear within 10 s of dismissing the error box"
+expect_name "$win" Тестирование
+window_geometry "$win" || fail "cannot read the geometry of window $win"
+(( WIN_W == 920 && WIN_H == 457 )) \
+    || fail "client area is ${WIN_W}x${WIN_H}, expected 920x457"
+shown=$(viewable_toplevels)
+[[ $shown == "$win" ]] || fail "besides the main window, on screen: $(tr '\n' ' ' <<<"$shown")"
+
+# The box came first, the main window after it, and nothing else.
+mapped=$(mapped_windows) || fail "the log of mapped windows is incomplete"
+[[ $mapped == "$box"$'\n'"$win" ]] \
+    || fail "windows mapped, in order: $(tr '\n' ' ' <<<"$mapped") (expected $box then $win)"
+
+click_in_window "$win" 568 412
+wait_app_exit 4000 || fail "the program still runs 4 s after Выход was clicked"
+log "program ended with status $APP_STATUS"
+(( APP_STATUS == 0 )) || fail "exit status is $APP_STATUS, expected 0"
+
+log "PASS"
