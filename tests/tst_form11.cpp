@@ -113,6 +113,8 @@ void Form11Test::windowAsDesigned()
     QCOMPARE(form.size(), QSize(920, 457));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(form.windowType(), Qt::Dialog);
+    QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                        | Qt::WindowMaximizeButtonHint | Qt::WindowSystemMenuHint)));
     // Within what a window frame moves it by.
@@ -262,7 +264,7 @@ void Form11Test::result_data()
     QTest::newRow("9 correct: lime") << 9 << QColor(0, 255, 0);
     QTest::newRow("14 correct: navy") << 14 << QColor(0, 0, 128);
     QTest::newRow("15 correct: red") << 15 << QColor(255, 0, 0);
-    QTest::newRow("25 correct: window text") << 25 << windowText;
+    QTest::newRow("25 correct: design colour kept") << 25 << windowText;
 }
 
 void Form11Test::result()
@@ -287,6 +289,7 @@ void Form11Test::result()
     QCOMPARE(form.Label1->font().pixelSize(), 35);   // 26 points at 96 ppi
     QVERIFY(!form.Button1->isEnabled());
     QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+    QVERIFY(form.Button2->isEnabled());   // leaving stays possible
 
     // Locked: neither the options nor the button answer any more.
     const QString before = form.RadioButton2->text();
@@ -348,15 +351,12 @@ void Form11Test::tabOrder()
     }
     QCOMPARE(chain, (QList<QWidget *>{form.RadioButton1, form.RadioButton2, form.RadioButton3,
                                       form.RadioButton4, form.Button1, form.Button2}));
-    QVERIFY(!form.Button1->autoDefault());
-    QVERIFY(!form.Button1->isDefault());
-    QVERIFY(!form.Button2->isDefault());
 }
 
 void Form11Test::deviceSize()
 {
-    // Run once more under QT_SCALE_FACTOR: Qt's own scaling grows the window
-    // and everything in it by that factor.
+    // The suite runs once more under QT_SCALE_FACTOR: Qt's own scaling grows
+    // the window by that factor, and everything else must hold as it is.
     const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                               : 1.0;

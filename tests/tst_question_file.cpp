@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -47,27 +51,62 @@ QuestionLines SplitInChunks(QByteArrayView bytes, qsizetype chunkSize)
     return splitter.TakeLines();
 }
 
-// An endless question file that counts how much of it has been read.
-class EndlessLines : public QIODevice
+// A question file that repeats one line and counts how much of it has been
+// read. Past `size` bytes it reports either the end or a read error.
+class RepeatedLines : public QIODevice
 {
 public:
-    explicit EndlessLines(QByteArray line) : line_(std::move(line)) { open(ReadOnly); }
+    enum class After { End, Error };
+
+    RepeatedLines(QByteArray line, qint64 size, After after = After::End)
+        : line_(std::move(line)), size_(size), after_(after)
+    {
+        open(ReadOnly);
+    }
     bool isSequential() const override { return true; }
     qint64 served = 0;
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        for (qint64 i = 0; i < maxSize; ++i)
+        const qint64 count = std::min(maxSize, size_ - served);
+        if (count <= 0) {
+            if (after_ == After::End)
+                return 0;
+            setErrorString(u"Input/output error"_s);
+            return -1;
+        }
+        for (qint64 i = 0; i < count; ++i)
             data[i] = line_.at((served + i) % line_.size());
-        served += maxSize;
-        return maxSize;
+        served += count;
+        return count;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     QByteArray line_;
+    qint64 size_;
+    After after_;
 };
+
+// Runs `body` in a child process, as the user "nobody" when we are root, and
+// returns its exit status. A child still busy after five seconds is killed:
+// the status is then -SIGALRM, and a hang shows as a failure, not a stuck test.
+int InChildProcess(const std::function<int()> &body)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(5);
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
+            _exit(100);
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
@@ -92,6 +131,8 @@ private slots:
     void cannotOpen_data();
     void cannotOpen();
     void unreadableFile();
+    void fifoWithoutWriterReadsAsEmpty();
+    void readErrorAfterOpening();
     void readErrorKeepsWhatWasRead();
     void sampleFile();
 };
@@ -144,6 +185,10 @@ void QuestionFileTest::lineRules_data()
         << QStringList{u"Р”Р°"_s, u"Нет"_s};
     QTest::newRow("UTF-8 cut by Ctrl-Z: Windows-1251")
         << QByteArray("\xD0\x1a\x94\n\xC0") << QStringList{u"Р"_s, u"А"_s};
+    QTest::newRow("file ends inside a UTF-8 sequence: Windows-1251")
+        << QByteArray("a\n\xD0") << QStringList{"a", u"Р"_s};
+    QTest::newRow("line ends inside a UTF-8 sequence: Windows-1251")
+        << QByteArray("Q\xD0\n\x9F") << QStringList{u"QР"_s, u"џ"_s};
     QTest::newRow("dropped CR joins a UTF-8 sequence")
         << QByteArray("\xD0\r\x94") << QStringList{u"Д"_s};
 }
@@ -212,11 +257,13 @@ void QuestionFileTest::readsFromCurrentDirectory()
 
 void QuestionFileTest::stopsAfterLine125()
 {
+    // A megabyte of lines: far more than 125 of them, and an end to stop at
+    // should the reader go on to it.
     const QByteArray line = "0123456789\r\n";
-    EndlessLines device(line);
+    RepeatedLines device(line, 1 << 20);
     QuestionTable table;
 
-    const LoadResult result = ReadQuestions(device, table);   // returns at all: no read to the end
+    const LoadResult result = ReadQuestions(device, table);
 
     QCOMPARE(result.status, LoadResult::Status::Loaded);
     QCOMPARE(table(25, 5), "0123456789");
@@ -251,17 +298,55 @@ void QuestionFileTest::cannotOpen()
 
 void QuestionFileTest::unreadableFile()
 {
-    if (geteuid() == 0)
-        QSKIP("root reads any file");
     QTemporaryDir dir;
     const QString path = dir.filePath("Query.txt");
     WriteFile(path, "Q\n");
-    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner));
-    QuestionTable table;
-    QCOMPARE(LoadQuestions(table, path).status, LoadResult::Status::CannotOpen);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteOther));
+
+    const int status = InChildProcess([&path] {
+        QuestionTable table;
+        const LoadResult result = LoadQuestions(table, path);
+        return result.status == LoadResult::Status::CannotOpen && !result.reason.isEmpty() ? 0 : 1;
+    });
+    QCOMPARE(status, 0);
+}
+
+void QuestionFileTest::fifoWithoutWriterReadsAsEmpty()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Query.txt");
+    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                  | QFile::ReadOther | QFile::ExeOther));
+
+    const int status = InChildProcess([&path] {
+        QuestionTable table;
+        table(1, 1) = "old";
+        const LoadResult result = LoadQuestions(table, path);
+        return result.status == LoadResult::Status::Loaded && table(1, 1).isEmpty() ? 0 : 1;
+    });
+    QCOMPARE(status, 0);
 }
 
 void QuestionFileTest::readErrorKeepsWhatWasRead()
+{
+    // Seven whole lines and half of the eighth, then the device fails.
+    RepeatedLines device("line\n", 7 * 5 + 2, RepeatedLines::After::Error);
+    QuestionTable table;
+
+    const LoadResult result = ReadQuestions(device, table);
+
+    QCOMPARE(result.status, LoadResult::Status::ReadError);
+    QCOMPARE(result.reason, u"Input/output error"_s);
+    QCOMPARE(table(1, 1), "line");
+    QCOMPARE(table(2, 2), "line");   // line 7
+    QCOMPARE(table(2, 3), "li");
+    QCOMPARE(table(2, 4), "");
+}
+
+void QuestionFileTest::readErrorAfterOpening()
 {
     // Memory at address 0 is never mapped: the link opens, and then the
     // first read fails with an I/O error.

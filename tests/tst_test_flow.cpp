@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include <map>
+#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -209,21 +211,20 @@ void TestFlowTest::resultForEveryCount_data()
     QTest::addColumn<int>("grade");
     QTest::addColumn<std::optional<ResultColour>>("colour");
 
-    const auto colourOf = [](int grade) -> std::optional<ResultColour> {
-        switch (grade) {
-        case 3: return ResultColour::Lime;
-        case 4: return ResultColour::Navy;
-        case 5: return ResultColour::Red;
-        case 6:
-        case 7:
-        case 8: return std::nullopt;   // keeps the design colour
-        default: return ResultColour::WindowText;
-        }
-    };
-    for (int correct = 0; correct <= 25; ++correct) {
-        const int grade = correct / 3;
-        QTest::addRow("%d correct", correct) << correct << grade << colourOf(grade);
-    }
+    constexpr auto text = ResultColour::WindowText;
+    constexpr auto lime = ResultColour::Lime;
+    constexpr auto navy = ResultColour::Navy;
+    constexpr auto red = ResultColour::Red;
+    const std::optional<ResultColour> kept;   // the design colour stays
+    const std::vector<std::tuple<int, int, std::optional<ResultColour>>> rows{
+        {0, 0, text},  {1, 0, text},  {2, 0, text},  {3, 1, text},  {4, 1, text},
+        {5, 1, text},  {6, 2, text},  {7, 2, text},  {8, 2, text},  {9, 3, lime},
+        {10, 3, lime}, {11, 3, lime}, {12, 4, navy}, {13, 4, navy}, {14, 4, navy},
+        {15, 5, red},  {16, 5, red},  {17, 5, red},  {18, 6, kept}, {19, 6, kept},
+        {20, 6, kept}, {21, 7, kept}, {22, 7, kept}, {23, 7, kept}, {24, 8, kept},
+        {25, 8, kept}};
+    for (const auto &[correct, grade, colour] : rows)
+        QTest::addRow("%d correct", correct) << correct << grade << colour;
 }
 
 void TestFlowTest::resultForEveryCount()

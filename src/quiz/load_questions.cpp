@@ -7,9 +7,54 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 constexpr qint64 kReadBufferSize = 64 * 1024;
+
+#ifdef Q_OS_UNIX
+// A FIFO that nobody writes to would block open() for good. Opening without
+// blocking and then going back to blocking reads lets it read as empty.
+bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = qt_error_string(errno);
+        return false;
+    }
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
+        *reason = qt_error_string(S_ISDIR(info.st_mode) ? EISDIR : errno);
+        ::close(fd);
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    // Unbuffered: our own buffer is the only one, so nothing beyond it is read.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        *reason = file.errorString();
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+#else
+bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
+{
+    file.setFileName(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        *reason = file.errorString();
+        return false;
+    }
+    return true;
+}
+#endif
 
 } // namespace
 
@@ -35,11 +80,10 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions)
 
 LoadResult LoadQuestions(QuestionTable &Questions, const QString &fileName)
 {
-    QFile file(fileName);
-    // Unbuffered: our own buffer is the only one, so nothing beyond it is read.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return {LoadResult::Status::CannotOpen, fileName, file.errorString()};
-    }
+    QFile file;
+    QString reason;
+    if (!OpenForReading(file, fileName, &reason))
+        return {LoadResult::Status::CannotOpen, fileName, reason};
     LoadResult result = ReadQuestions(file, Questions);
     result.fileName = fileName;
     return result;

@@ -16,11 +16,10 @@ const char *Find(const char *begin, const char *end, char byte)
 
 } // namespace
 
-qsizetype QuestionLineSplitter::Feed(QByteArrayView bytes)
+void QuestionLineSplitter::Feed(QByteArrayView bytes)
 {
-    const char *const data = bytes.data();
-    const char *const end = data + bytes.size();
-    const char *pos = data;
+    const char *pos = bytes.data();
+    const char *const end = pos + bytes.size();
     while (pos != end && !Complete()) {
         const char *lineEnd = Find(pos, end, kLineFeed);
         if (!skippingToLineEnd_)
@@ -33,7 +32,6 @@ qsizetype QuestionLineSplitter::Feed(QByteArrayView bytes)
             pos = lineEnd + 1;
         }
     }
-    return pos - data;
 }
 
 void QuestionLineSplitter::AppendText(QByteArray &line, const char *begin, const char *end)

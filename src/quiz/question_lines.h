@@ -20,9 +20,9 @@ using QuestionLines = std::array<QByteArray, kQuestionLineCount>;
 class QuestionLineSplitter
 {
 public:
-    // Takes the next bytes of the file and returns how many of them were
-    // consumed: all of them, unless the 125th line ended within them.
-    qsizetype Feed(QByteArrayView bytes);
+    // Takes the next bytes of the file. Whatever follows the end of the
+    // 125th line is ignored.
+    void Feed(QByteArrayView bytes);
 
     // True once 125 lines have ended; later bytes can only be ignored.
     bool Complete() const { return endedLines_ == kQuestionLineCount; }

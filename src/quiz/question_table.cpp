@@ -1,12 +1,13 @@
 #include "question_table.h"
 
+#include <stdexcept>
 #include <utility>
 
-int QuestionTable::IndexOf(int question, int line)
+std::size_t QuestionTable::IndexOf(int question, int line)
 {
-    Q_ASSERT(question >= 1 && question <= kQuestionCount);
-    Q_ASSERT(line >= 1 && line <= kLinesPerQuestion);
-    return (question - 1) * kLinesPerQuestion + (line - 1);
+    if (question < 1 || question > kQuestionCount || line < 1 || line > kLinesPerQuestion)
+        throw std::out_of_range("no such cell in the question table");
+    return std::size_t((question - 1) * kLinesPerQuestion + (line - 1));
 }
 
 QString &QuestionTable::operator()(int question, int line)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <utility>
 
 inline constexpr int kQuestionCount = 25;
 inline constexpr int kLinesPerQuestion = 5;   // the question, then four answers
@@ -24,13 +25,12 @@ public:
     QString &operator()(int question, int line);
     const QString &operator()(int question, int line) const;
 
-    const QuestionCells &Cells() const { return cells_; }
-
 private:
-    static int IndexOf(int question, int line);
+    static std::size_t IndexOf(int question, int line);
 
     QuestionCells cells_;
 };
 
-// Exchanges the contents of two cells of the table.
+// Exchanges two cells of the table: the shuffle's single step, which it
+// repeats a drawn number of times.
 void SwapLines(QString &a, QString &b);

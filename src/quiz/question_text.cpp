@@ -1,6 +1,7 @@
 #include "question_text.h"
 
 #include <QStringDecoder>
+#include <QtGlobal>
 
 namespace {
 
@@ -23,11 +24,12 @@ bool DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
 QStringDecoder Windows1251Decoder()
 {
     QStringDecoder decoder("windows-1251", kDecoderFlags);
+    if (decoder.isValid())
+        return decoder;
     // Qt built without ICU knows no Windows-1251; Latin-1 at least keeps
     // every byte and loses no line.
-    if (!decoder.isValid())
-        return QStringDecoder(QStringDecoder::Latin1, kDecoderFlags);
-    return decoder;
+    qWarning("This Qt has no Windows-1251 decoder: Russian text will not show correctly");
+    return QStringDecoder(QStringDecoder::Latin1, kDecoderFlags);
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "quiz_view.h"
 #include "random_source.h"
 
+#include <array>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -33,7 +35,7 @@ std::optional<ResultColour> ColourOfGrade(int grade)
 
 QString ResultCaption(int correctCount, int grade)
 {
-    // LF before CR, as the result has always been written.
+    // LF then CR: the window shows each pair as one line break.
     const QString lineBreak = QStringLiteral("\n\r");
     return QStringLiteral("Тест завершен!") + lineBreak
            + QStringLiteral("Правильных ответов - ") + QString::number(correctCount) + lineBreak

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+
 using namespace std::chrono_literals;
 
 namespace {

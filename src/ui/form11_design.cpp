@@ -48,7 +48,6 @@ QPushButton *ActionButton(QWidget *parent, const QString &caption, QRect geometr
     button->setFont(SansSerifFont(17));
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
-    button->setAutoDefault(false);
     button->setMouseTracking(true);
     return button;
 }
@@ -58,7 +57,9 @@ QPushButton *ActionButton(QWidget *parent, const QString &caption, QRect geometr
 void TForm11::CreateControls()
 {
     setWindowTitle(QStringLiteral("Тестирование"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+    // A dialog frame with a title and no buttons in it. A plain QWidget, not
+    // a QDialog: Escape and Enter mean nothing here.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint);
     setFixedSize(kClientSize);
     setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
@@ -90,10 +91,5 @@ void TForm11::CreateControls()
 
     Button1 = ActionButton(this, kButton1DesignCaption, {248, 400, 177, 25});
     Button2 = ActionButton(this, kButton2Caption, {480, 400, 177, 25});
-
-    setTabOrder(RadioButton1, RadioButton2);
-    setTabOrder(RadioButton2, RadioButton3);
-    setTabOrder(RadioButton3, RadioButton4);
-    setTabOrder(RadioButton4, Button1);
-    setTabOrder(Button1, Button2);
+    // The tab order is the creation order of the options and buttons.
 }

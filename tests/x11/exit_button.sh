@@ -2,15 +2,16 @@
 # "Выход" fades the window out over about half a second, then the program
 # ends with status 0.
 #
-# usage: exit_button.sh PROGRAM QUESTION_FILE idle|question
+# usage: exit_button.sh PROGRAM QUESTION_FILE idle|question|result
 #   idle      before the test is started
 #   question  after "Начать тест!" was pressed once, with a question showing
+#   result    after all 26 presses, with the result showing and the test locked
 
 source "$(dirname "$0")/xsession.sh" "$@"
 
-QUESTIONS=${2:?usage: $0 PROGRAM QUESTION_FILE idle|question}
-MODE=${3:?usage: $0 PROGRAM QUESTION_FILE idle|question}
-[[ $MODE == idle || $MODE == question ]] || fail "unknown case '$MODE'"
+QUESTIONS=${2:?usage: $0 PROGRAM QUESTION_FILE idle|question|result}
+MODE=${3:?usage: $0 PROGRAM QUESTION_FILE idle|question|result}
+[[ $MODE == idle || $MODE == question || $MODE == result ]] || fail "unknown case '$MODE'"
 cp -- "$QUESTIONS" "$WORKDIR/Query.txt" || fail "cannot copy $QUESTIONS"
 
 # Places in the window's client area, in pixels at a scale of 1.
@@ -35,7 +36,7 @@ options_hash() {
     screen_region_hash $((WIN_X + OPTIONS[0])) $((WIN_Y + OPTIONS[1])) "${OPTIONS[2]}" "${OPTIONS[3]}"
 }
 
-if [[ $MODE == question ]]; then
+if [[ $MODE == question || $MODE == result ]]; then
     # Rest the pointer on the button first, so that nothing the pointer
     # does is mistaken for the question appearing.
     xdotool mousemove $((WIN_X + BUTTON1[0])) $((WIN_Y + BUTTON1[1]))
@@ -59,23 +60,50 @@ if [[ $MODE == question ]]; then
     log "answer options are showing"
 fi
 
+if [[ $MODE == result ]]; then
+    button1_hash() {
+        screen_region_hash $((WIN_X + 248)) $((WIN_Y + 400)) 177 25
+    }
+    # Away from the button, so that hovering does not change its picture.
+    xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
+    sleep 0.3
+    asking=$(button1_hash) || fail "cannot read the screen"
+    for ((press = 2; press <= 26; press++)); do
+        click_in_window "$win" "${BUTTON1[@]}"
+        sleep 0.02
+    done
+    xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
+    sleep 0.3
+    # The result locks the test: Button1 is greyed out.
+    [[ $(button1_hash) != "$asking" ]] || fail "Button1 looks the same after the result"
+    pid_running "$APP_PID" || fail "the program ended before Выход was clicked"
+    log "the result is showing"
+fi
+
 window_geometry "$win" || fail "window $win is gone"
 xdotool mousemove $((WIN_X + BUTTON2[0])) $((WIN_Y + BUTTON2[1]))
 clicked=$(now_ms)
 xdotool click 1 || fail "xdotool could not click Выход"
 
 # Sample the window's opacity until the program is gone. No property means
-# fully opaque; the values are fractions of 0xffffffff.
+# fully opaque; the values are fractions of 0xffffffff. Keep, besides, the
+# value seen closest to the middle of the fade.
 samples=()
+middle=
 limit=$((clicked + 4000))
 while pid_running "$APP_PID" && (( $(now_ms) < limit )); do
     line=$(xprop -id "$win" _NET_WM_WINDOW_OPACITY 2>/dev/null) || break
+    seen=$(now_ms)
     case $line in
         *'= '*) value=${line##*= } ;;
         *'not found'*) value=opaque ;;
         *) fail "unexpected xprop output: $line" ;;
     esac
     (( ${#samples[@]} )) && [[ ${samples[-1]} == "$value" ]] || samples+=("$value")
+    if [[ -z $middle ]] && (( seen - clicked >= 250 )) && [[ $value =~ ^[0-9]+$ ]]; then
+        middle=$value
+        log "opacity $value at $((seen - clicked)) ms"
+    fi
 done
 wait_app_exit 4000 || fail "the program still runs 4 s after Выход was clicked"
 took=$((APP_END_MS - clicked))
@@ -95,6 +123,15 @@ for value in "${samples[@]}"; do
     (( value < previous )) || fail "the opacity rose from $previous to $value during the fade"
     previous=$value
 done
+# The fade starts from (nearly) opaque; xdotool itself takes a while to return
+# from the click, so the first look comes a little into the fade.
+(( samples[0] >= 4294967295 / 10 * 6 )) \
+    || fail "the first opacity seen was ${samples[0]} of 4294967295; the fade did not start opaque"
+# It spreads over the half second: a look from 250 ms on, at first, still sees
+# the window partly there.
+[[ -n $middle ]] || fail "no opacity seen from 250 ms after the click on"
+(( middle >= 4294967295 / 10 && middle <= 4294967295 / 10 * 7 )) \
+    || fail "opacity $middle of 4294967295 at the middle of the fade"
 # A fade runs to the end: the last look before the window went was at most a
 # quarter of full opacity (a look every few milliseconds sees that much).
 (( previous <= 4294967295 / 4 )) \
