@@ -19,20 +19,8 @@ start_x
 start_map_log
 start_app
 
-box=$(wait_visible_window '^testirovanie$') \
-    || fail "no window titled 'testirovanie' appeared within 10 s"
-expect_name "$box" testirovanie
-log "message box is window $box"
-
-# Watch the screen for a while with the box up: it must stay the only window.
-for ((i = 0; i < 10; i++)); do
-    shown=$(viewable_toplevels)
-    [[ $shown == "$box" ]] \
-        || fail "with the message box up, the windows on screen are: $(tr '\n' ' ' <<<"$shown")"
-    [[ -z $(visible_windows '^Тестирование$') ]] \
-        || fail "the main window is on screen together with the message box"
-    sleep 0.05
-done
+wait_for_lone_box "message box"
+box=$BOX
 pid_running "$APP_PID" || fail "the program ended while its message box was up"
 
 press_return_in "$box"

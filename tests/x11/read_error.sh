@@ -15,17 +15,8 @@ start_x
 start_map_log
 start_app
 
-box=$(wait_visible_window '^testirovanie$') \
-    || fail "no window titled 'testirovanie' appeared within 10 s"
-expect_name "$box" testirovanie
-log "error box is window $box"
-
-for ((i = 0; i < 10; i++)); do
-    shown=$(viewable_toplevels)
-    [[ $shown == "$box" ]] \
-        || fail "with the error box up, the windows on screen are: $(tr '\n' ' ' <<<"$shown")"
-    sleep 0.05
-done
+wait_for_lone_box "error box"
+box=$BOX
 
 press_return_in "$box"
 win=$(wait_visible_window '^Тестирование$') \

@@ -172,11 +172,6 @@ wait_visible_window() {
     echo "$id"
 }
 
-# Ids of mapped windows whose name matches $1, without waiting.
-visible_windows() {
-    xdotool search --onlyvisible --name "$1" 2>/dev/null
-}
-
 # The window's name as UTF-8, exactly as the program set it.
 window_name() {
     local line
@@ -215,6 +210,23 @@ press_return_in() {
 screen_region_hash() {
     /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xwd_region.py" \
         "$SCRATCH/fb/Xvfb_screen0" "$@"
+}
+
+# Waits for a box titled with the application's title, then watches the
+# screen for a while: the box must stay the only window on it. Sets BOX to
+# the box's id; $1 names the box in messages.
+wait_for_lone_box() {
+    local what=$1 i shown
+    BOX=$(wait_visible_window '^testirovanie$') \
+        || fail "no window titled 'testirovanie' appeared within 10 s"
+    expect_name "$BOX" testirovanie
+    log "$what is window $BOX"
+    for ((i = 0; i < 10; i++)); do
+        shown=$(viewable_toplevels)
+        [[ $shown == "$BOX" ]] \
+            || fail "with the $what up, the windows on screen are: $(tr '\n' ' ' <<<"$shown")"
+        sleep 0.05
+    done
 }
 
 # Fails unless window $1 is named exactly $2.
