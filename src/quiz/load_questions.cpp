@@ -29,9 +29,10 @@ bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
         *reason = qt_error_string(errno);
         return false;
     }
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
-        *reason = qt_error_string(S_ISDIR(info.st_mode) ? EISDIR : errno);
+    struct stat info {};
+    const int statError = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
+    if (statError != 0) {
+        *reason = qt_error_string(statError);
         ::close(fd);
         return false;
     }
