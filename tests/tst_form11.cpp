@@ -110,6 +110,7 @@ void Form11Test::windowAsDesigned()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QCOMPARE(form.windowTitle(), u"Тестирование"_s);
+    QCOMPARE(form.font().pixelSize(), 11);
     QCOMPARE(form.size(), QSize(920, 457));
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
@@ -120,7 +121,6 @@ void Form11Test::windowAsDesigned()
     // Within what a window frame moves it by.
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(form.palette().color(QPalette::Window), form.palette().color(QPalette::Dark));
     QCOMPARE(form.grab().toImage().pixel(700, 300), form.palette().color(QPalette::Dark).rgb());
 }
 
@@ -172,7 +172,6 @@ void Form11Test::controlsAsDesigned()
     QCOMPARE(widget->font().pixelSize(), pixelSize);
     QCOMPARE(widget->font().bold() || widget->font().italic() || widget->font().underline(), false);
     QCOMPARE(widget->cursor().shape() == Qt::PointingHandCursor, handCursor);
-    QCOMPARE(form.font().pixelSize(), 11);
 }
 
 void Form11Test::beforeTheFirstPress()

@@ -52,9 +52,9 @@ TForm11::TForm11(RandomSource random, QWidget *parent)
     CreateControls();
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
-    for (QWidget *watched : {static_cast<QWidget *>(Button1), static_cast<QWidget *>(Button2),
-                             static_cast<QWidget *>(Label1)})
-        watched->installEventFilter(this);
+    Button1->installEventFilter(this);
+    Button2->installEventFilter(this);
+    Label1->installEventFilter(this);
 }
 
 void TForm11::showEvent(QShowEvent *event)
