@@ -10,6 +10,7 @@ set -u
 BUILD=${1:?usage: $0 BUILD_DIR SOURCE_DIR}
 SOURCE=${2:?usage: $0 BUILD_DIR SOURCE_DIR}
 source "$(dirname "$0")/desktop_entry.sh"
+PACKAGE=testirovanie   # names the manual page and the documents' folder
 export LC_ALL=C.UTF-8
 
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/installtest.XXXXXX") || exit 1
@@ -76,7 +77,7 @@ else
     fail "not exactly one metainfo file: ${metainfo[*]}"
 fi
 
-man_page=$root$prefix/share/man/man1/$(basename "$program").1.gz
+man_page=$root$prefix/share/man/man1/$PACKAGE.1.gz
 if [[ -f $man_page ]]; then
     MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" >"$SCRATCH/man.txt" 2>"$SCRATCH/man.log"
     [[ ! -s $SCRATCH/man.log ]] && pass "manual page renders without warnings" \
@@ -88,7 +89,7 @@ else
     fail "no manual page $man_page"
 fi
 
-doc=$root$prefix/share/doc/$(basename "$program")
+doc=$root$prefix/share/doc/$PACKAGE
 cmp -s "$doc/examples/Query.txt" "$SOURCE/examples/Query.txt" \
     && cmp -s "$doc/examples/utf8/Query.txt" "$SOURCE/examples/utf8/Query.txt" \
     && pass "both samples in $doc/examples" || fail "samples missing from $doc/examples"
