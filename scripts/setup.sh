@@ -11,6 +11,8 @@ packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-urw-base35 fonts-dej
 if [ "$purpose" = test ]; then
     packages+=(xvfb xdotool x11-utils python3)
 fi
+# The checks of the installed menu entry, icon, AppStream data and manual page.
+[ "$purpose" = test ] && packages+=(desktop-file-utils appstream libxml2-utils man-db)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,0 +1,28 @@
+# A Debian package of the installed program: `cpack -G DEB` in the build
+# folder (scripts/package.sh builds, checks and installs it).
+set(CPACK_PACKAGE_NAME testirovanie)
+set(CPACK_PACKAGE_VENDOR "Testirovanie developers")
+set(CPACK_PACKAGE_CONTACT "Testirovanie developers <developers@testirovanie.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "fixed multiple-choice test of 25 questions")
+set(CPACK_PACKAGE_DESCRIPTION
+"A one-window program that gives one person a test of 25 questions with four
+answers each, read from the file Query.txt in the folder it is started in.
+Questions come in a random order with their answers shuffled; at the end the
+program shows the number of correct answers and a grade. The question file
+is plain text in UTF-8 or Windows-1251, five lines a question, the correct
+answers marked with a plus sign. All texts of the program are Russian.")
+set(CPACK_STRIP_FILES ON)
+# The paths written into the menu entry and the manual page at configure time
+# must be the paths the package installs to.
+set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The Qt libraries come from dpkg-shlibdeps. What it cannot see: the platform
+# plugin that Qt loads at run time, and the chancery font of the hint labels.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-urw-base35")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+include(CPack)

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the Debian package, checks it with lintian, installs it with
+# apt-get and starts the installed program under a private Xvfb: from its
+# menu entry, in a folder with a question file, and in one without. A package
+# that was not installed before is removed again at the end.
+# Exits non-zero when any step fails.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${PACKAGE_BUILD_DIR:-"$root/build-package"}
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+export DEBIAN_FRONTEND=noninteractive
+
+# dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
+packages=(cmake g++ make qt6-base-dev dpkg-dev file gzip lintian
+          desktop-file-utils appstream xvfb xdotool x11-utils python3)
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
+        || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+# Debian's own compiler and linker hardening, as a package build would use.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
+LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+export CXXFLAGS LDFLAGS
+rm -rf -- "$build_dir"
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+cmake --build "$build_dir" --parallel "$(nproc)"
+(cd "$build_dir" && cpack -G DEB)
+
+debs=("$build_dir"/testirovanie_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "FAIL: no single .deb in $build_dir" >&2; exit 1; }
+deb=$(readlink -f -- "${debs[0]}")
+echo "== $deb"
+dpkg-deb --info "$deb"
+dpkg-deb --contents "$deb"
+
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-urw-base35; do
+    [[ ", $depends," == *", $needed"[\ ,]* ]] || fail "Depends lacks $needed: $depends"
+done
+
+echo "== lintian"
+lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
+
+was_installed=0
+dpkg-query -W -f='${Status}' testirovanie 2>/dev/null | grep -q 'ok installed' && was_installed=1
+"${sudo[@]}" apt-get install -y --no-install-recommends "$deb"
+remove_package() {
+    (( was_installed )) || "${sudo[@]}" apt-get purge -y testirovanie
+}
+trap remove_package EXIT
+
+# The installed copy, not a build folder's.
+program=/usr/bin/testirovanie
+entry=/usr/share/applications/testirovanie.desktop
+[[ $(dpkg -S "$program") == testirovanie:* ]] || fail "$program does not come from the package"
+
+run_check() {
+    echo "== $*"
+    bash "$@" || fail "$*"
+}
+run_check "$root/tests/install/desktop_entry_start.sh" "$entry"
+run_check "$root/tests/x11/exit_button.sh" "$program" "$root/examples/utf8/Query.txt" question
+run_check "$root/tests/x11/missing_question_file.sh" "$program" absent
+
+if (( failures )); then
+    echo "$failures package check(s) failed" >&2
+    exit 1
+fi
+echo "package checks passed: $deb"
