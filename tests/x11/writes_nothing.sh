@@ -22,7 +22,9 @@ ALLOWED=("$XDG_RUNTIME_DIR/" "$XDG_CACHE_HOME/")
 TRACE=$SCRATCH/trace
 
 start_x
-start_app strace -f -qq -o "$TRACE" \
+# LeakSanitizer cannot work under ptrace; in a sanitizer build the other
+# runs of the program check for leaks.
+start_app ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$TRACE" \
     -e trace=open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,mknod,mknodat
 
 BUTTON1=(336 412)
