@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,9 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray FirstLinesThen(QByteArray head)
+QByteArray FirstLinesThen(QByteArray head, int from = 2)
 {
-    for (int i = 2; i <= 125; ++i)
+    for (int i = from; i <= 125; ++i)
         head += "\nL" + QByteArray::number(i);
     return head + "\n";
 }
@@ -137,13 +138,19 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     while (line.size() < kHundredMegabytes)
         line += "word ";
     line.truncate(kHundredMegabytes);
+    // A long correct answer too, in characters of two UTF-16 units each,
+    // after one of one unit: a cut at an even length would split a pair.
+    QByteArray answer = "+a";
+    for (int i = 0; i < 1'000'000; ++i)
+        answer += "\xF0\x9F\x98\x80";   // U+1F600
     {
         QFile file(dir_.filePath(u"Query.txt"_s));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray bytes = FirstLinesThen(line);
+        const QByteArray bytes = FirstLinesThen(line + "\n" + answer, 3);
         QCOMPARE(file.write(bytes), bytes.size());
     }
     const QString text = QString::fromUtf8(line);
+    const QString answerText = QString::fromUtf8(answer).mid(1);
     line.clear();
 
     TForm11 form(RandomSource(11));
@@ -153,6 +160,7 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
     QCOMPARE(form.Flow().Questions()(1, 1), text);   // the table keeps it whole
+    QCOMPARE(form.Flow().Questions()(1, 2).size(), answerText.size() + 1);
 
     // Press on until question 1 comes up; every press, and the painting of
     // what it shows, must be over within a second, however long the line.
@@ -169,6 +177,17 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     QVERIFY(text.startsWith(shown));
     // Far more than the label can show, far less than the line.
     QVERIFY2(shown.size() >= 10'000 && shown.size() <= 1'000'000, qPrintable(QString::number(shown.size())));
+
+    QRadioButton *option = nullptr;
+    for (QRadioButton *candidate : {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
+        if (candidate->text().startsWith(u'a'))
+            option = candidate;
+    QVERIFY(option);
+    const QString shownAnswer = option->text();
+    QVERIFY(answerText.startsWith(shownAnswer));
+    QVERIFY2(shownAnswer.size() >= 500 && shownAnswer.size() <= 100'000,
+             qPrintable(QString::number(shownAnswer.size())));
+    QVERIFY2(!shownAnswer.back().isHighSurrogate(), "the cut splits a character in two");
 }
 
 QTEST_MAIN(BadQuestionFilesTest)
