@@ -20,6 +20,9 @@ case $MODE in
         chmod 0200 "$WORKDIR/Query.txt"
         if (( EUID == 0 )); then
             chmod 0755 "$SCRATCH" "$WORKDIR"
+            # The build may lie in a folder that only root can enter.
+            cp -- "$PROGRAM" "$SCRATCH/${PROGRAM##*/}" || fail "cannot copy $PROGRAM"
+            PROGRAM=$SCRATCH/${PROGRAM##*/}
             # start_app hands its words to env, which runs the first word that
             # is not an assignment with the rest, the program last.
             launcher=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
