@@ -10,6 +10,7 @@ build_dir=${BUILD_DIR:-"$root/build"}
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core)
 if [ "$purpose" = test ]; then
     packages+=(xvfb xdotool x11-utils python3)
+    packages+=(strace clang libclang-rt-14-dev)   # reliability checks: trace of writes, fuzzing
 fi
 # The checks of the installed menu entry, icon, AppStream data and manual page.
 [ "$purpose" = test ] && packages+=(desktop-file-utils appstream libxml2-utils man-db)

@@ -61,7 +61,7 @@ public:
     RepeatedLines(QByteArray line, qint64 size, After after = After::End)
         : line_(std::move(line)), size_(size), after_(after)
     {
-        open(ReadOnly);
+        open(ReadOnly | Unbuffered);   // so that `served` counts what the loader asked for
     }
     bool isSequential() const override { return true; }
     qint64 served = 0;
@@ -128,6 +128,10 @@ private slots:
     void marker();
     void readsFromCurrentDirectory();
     void stopsAfterLine125();
+    void byteLimit_data();
+    void byteLimit();
+    void endlessOrHugeRealFiles_data();
+    void endlessOrHugeRealFiles();
     void cannotOpen_data();
     void cannotOpen();
     void unreadableFile();
@@ -271,6 +275,104 @@ void QuestionFileTest::stopsAfterLine125()
     const qint64 oneReadBuffer = 64 * 1024;
     QVERIFY2(device.served <= upToLine125 + oneReadBuffer,
              qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
+}
+
+void QuestionFileTest::byteLimit_data()
+{
+    QTest::addColumn<QByteArray>("line");   // repeated to make up the file
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("cut");          // reported as a read error
+
+    QTest::newRow("endless first line") << QByteArray("x") << (qint64(1) << 40) << qint64(1000) << true;
+    QTest::newRow("125 lines end at the limit, more follows")
+        << QByteArray("abc\n") << qint64(10000) << qint64(500) << false;
+    QTest::newRow("125 lines end one byte past the limit")
+        << QByteArray("abc\n") << qint64(10000) << qint64(499) << true;
+    QTest::newRow("short file ends at the limit") << QByteArray("abc\n") << qint64(40) << qint64(40) << false;
+    QTest::newRow("short file ends one byte past the limit")
+        << QByteArray("abc\n") << qint64(41) << qint64(40) << true;
+}
+
+void QuestionFileTest::byteLimit()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(qint64, size);
+    QFETCH(qint64, limit);
+    QFETCH(bool, cut);
+    RepeatedLines device(line, size);
+    QuestionTable table;
+
+    const LoadResult result = ReadQuestions(device, table, limit);
+
+    QCOMPARE(result.status, cut ? LoadResult::Status::ReadError : LoadResult::Status::Loaded);
+    if (cut)
+        QVERIFY2(result.reason.contains(QString::number(limit / (1024 * 1024))), qPrintable(result.reason));
+    QVERIFY2(device.served <= limit + 1, qPrintable(QString::number(device.served)));
+    // What was kept is exactly what lies within the limit.
+    QByteArray kept;
+    for (qint64 i = 0; i < std::min(size, limit); ++i)
+        kept += line.at(i % line.size());
+    const QuestionCells expected = ParseQuestionFile(kept);
+    for (int i = 0; i < 125; ++i)
+        QCOMPARE(table(i / 5 + 1, i % 5 + 1), expected[i]);
+}
+
+void QuestionFileTest::endlessOrHugeRealFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<qint64>("mostRead");
+    QTest::addColumn<qsizetype>("firstCellSize");
+
+    // An endless line is read up to the limit and no further, then reported.
+    // The page of slack is for the reading of /proc/self/io itself.
+    QTest::newRow("link to /dev/zero") << u"zero"_s << int(LoadResult::Status::ReadError)
+                                       << kQuestionFileByteLimit + 4096 << qsizetype(kQuestionFileByteLimit);
+    // A gigabyte behind line 125 is never read.
+    QTest::newRow("1 GiB, a hole after line 125") << u"sparse"_s << int(LoadResult::Status::Loaded)
+                                                   << qint64(1024 * 1024) << qsizetype(2);
+}
+
+// Bytes this process has read through read() and its kin so far.
+qint64 BytesReadByThisProcess()
+{
+    QFile io(u"/proc/self/io"_s);
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+void QuestionFileTest::endlessOrHugeRealFiles()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    QFETCH(qint64, mostRead);
+    QFETCH(qsizetype, firstCellSize);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Query.txt");
+    if (kind == u"zero") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else {
+        WriteFile(path, Lines(125));
+        QFile file(path);
+        QVERIFY(file.resize(qint64(1) << 30));
+    }
+    QuestionTable table;
+
+    const qint64 before = BytesReadByThisProcess();
+    QVERIFY(before >= 0);
+    const LoadResult result = LoadQuestions(table, path);
+    const qint64 read = BytesReadByThisProcess() - before;
+
+    QCOMPARE(int(result.status), status);
+    QVERIFY2(read <= mostRead, qPrintable(QStringLiteral("read %1 bytes").arg(read)));
+    QCOMPARE(table(1, 1).size(), firstCellSize);
 }
 
 void QuestionFileTest::cannotOpen_data()

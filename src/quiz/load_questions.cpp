@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -59,13 +60,17 @@ bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
 
 } // namespace
 
-LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions)
+LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byteLimit)
 {
     LoadResult result;
     QuestionLineSplitter splitter;
     const auto buffer = std::make_unique<char[]>(kReadBufferSize);
+    qint64 total = 0;
     while (!splitter.Complete()) {
-        const qint64 got = device.read(buffer.get(), kReadBufferSize);
+        // At the limit one byte more tells a file that ends there from one
+        // that goes on; that byte is not kept.
+        const qint64 wanted = total < byteLimit ? std::min(kReadBufferSize, byteLimit - total) : 1;
+        const qint64 got = device.read(buffer.get(), wanted);
         if (got < 0) {
             result.status = LoadResult::Status::ReadError;
             result.reason = device.errorString();
@@ -73,6 +78,14 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions)
         }
         if (got == 0)
             break;   // end of the file: fewer lines leave empty cells
+        if (total >= byteLimit) {
+            result.status = LoadResult::Status::ReadError;
+            result.reason = QStringLiteral("В файле больше %1 МиБ до конца 125-й строки; "
+                                           "прочитано только это начало.")
+                                .arg(byteLimit / (1024 * 1024));
+            break;
+        }
+        total += got;
         splitter.Feed(QByteArrayView(buffer.get(), got));
     }
     Questions = QuestionTable(DecodeQuestionLines(splitter.Lines()));

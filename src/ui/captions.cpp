@@ -24,3 +24,12 @@ QString LabelLines(const QString &text)
     }
     return lines;
 }
+
+QString VisiblePart(const QString &text, qsizetype limit)
+{
+    if (text.size() <= limit)
+        return text;
+    if (limit > 0 && text.at(limit - 1).isHighSurrogate())
+        --limit;
+    return text.left(limit);
+}

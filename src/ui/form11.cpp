@@ -27,6 +27,12 @@ constexpr int kEnlargedLabel3Left = 232;
 
 constexpr int kMissingFileExitStatus = 1;
 
+// More characters than the controls can ever show, so the cut is never seen:
+// Label1 has room for some 24 lines of 921 pixels at its smallest font, an
+// option for one line of 801 pixels, and a character drawn takes a pixel or more.
+constexpr qsizetype kLabel1TextLimit = 32 * 1024;
+constexpr qsizetype kOptionTextLimit = 2 * 1024;
+
 QString Title()
 {
     return ApplicationTitle(QCoreApplication::applicationFilePath());
@@ -141,7 +147,7 @@ void TForm11::SetButton1Enabled(bool enabled)
 
 void TForm11::SetLabel1Caption(const QString &caption)
 {
-    Label1->setText(LabelLines(caption));
+    Label1->setText(LabelLines(VisiblePart(caption, kLabel1TextLimit)));
 }
 
 void TForm11::SetLabel1Colour(ResultColour colour)
@@ -158,7 +164,7 @@ void TForm11::SetLabel1PointSize(int points)
 
 void TForm11::SetOptionCaption(int option, const QString &caption)
 {
-    Option(option)->setText(LiteralButtonCaption(caption));
+    Option(option)->setText(LiteralButtonCaption(VisiblePart(caption, kOptionTextLimit)));
 }
 
 void TForm11::SetOptionVisible(int option, bool visible)

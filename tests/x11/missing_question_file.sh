@@ -2,22 +2,38 @@
 # Without a readable question file the program says so in a message box and
 # ends with status 1; its main window never reaches the screen.
 #
-# usage: missing_question_file.sh PROGRAM absent|directory
-#   absent     the folder is empty
-#   directory  "Query.txt" is a folder, which cannot be opened as a file
+# usage: missing_question_file.sh PROGRAM absent|directory|unreadable
+#   absent      the folder is empty
+#   directory   "Query.txt" is a folder, which cannot be opened as a file
+#   unreadable  "Query.txt" has no read permission (run as "nobody" when we
+#               are root, who may read anything)
 
 source "$(dirname "$0")/xsession.sh" "$@"
 
-MODE=${2:?usage: $0 PROGRAM absent|directory}
+MODE=${2:?usage: $0 PROGRAM absent|directory|unreadable}
+launcher=()
 case $MODE in
     absent) ;;
     directory) mkdir "$WORKDIR/Query.txt" ;;
+    unreadable)
+        printf 'Q\n+A\n' >"$WORKDIR/Query.txt"
+        chmod 0200 "$WORKDIR/Query.txt"
+        if (( EUID == 0 )); then
+            chmod 0755 "$SCRATCH" "$WORKDIR"
+            # The build may lie in a folder that only root can enter.
+            cp -- "$PROGRAM" "$SCRATCH/${PROGRAM##*/}" || fail "cannot copy $PROGRAM"
+            PROGRAM=$SCRATCH/${PROGRAM##*/}
+            # start_app hands its words to env, which runs the first word that
+            # is not an assignment with the rest, the program last.
+            launcher=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+        fi
+        ;;
     *) fail "unknown case '$MODE'" ;;
 esac
 
 start_x
 start_map_log
-start_app
+start_app "${launcher[@]}"
 
 wait_for_lone_box "message box"
 box=$BOX

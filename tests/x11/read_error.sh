@@ -3,13 +3,19 @@
 # before the main window shows; once the box is dismissed the window comes
 # up as usual and "Выход" ends the program with status 0.
 #
-# usage: read_error.sh PROGRAM
+# usage: read_error.sh PROGRAM [mem|zero]
+#   mem   (the default) a link to /proc/self/mem: opening it succeeds, reading
+#         from offset 0 fails with EIO, because nothing is mapped at address 0
+#   zero  a link to /dev/zero: one endless line, which the loader stops at its
+#         limit and reports, so the window comes up with that much of it
 
 source "$(dirname "$0")/xsession.sh" "$@"
 
-# Opening /proc/self/mem succeeds; reading it from offset 0 fails with EIO,
-# because nothing is mapped at address 0.
-ln -s /proc/self/mem "$WORKDIR/Query.txt"
+case ${2:-mem} in
+    mem) ln -s /proc/self/mem "$WORKDIR/Query.txt" ;;
+    zero) ln -s /dev/zero "$WORKDIR/Query.txt" ;;
+    *) fail "unknown case '$2'" ;;
+esac
 
 start_x
 start_map_log

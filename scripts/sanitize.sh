@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The whole test suite once more, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer into a folder of its own. Any report fails the
+# run, leaks included; scripts/lsan.supp holds the few that belong to the
+# system's libraries, each with its reason.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${SANITIZE_BUILD_DIR:-"$root/build-sanitize"}
+
+"$root/scripts/setup.sh" test   # the packages; the plain build is left as it is
+
+sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS="$sanitizers" \
+    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake --build "$build" --parallel "$(nproc)"
+
+# Reports go to files as well as to the failing test's output: a report from
+# a program that a test script started, and whose output it keeps to itself,
+# must fail the run too.
+reports=$(mktemp -d "${TMPDIR:-/tmp}/sanitizer-reports.XXXXXX")
+trap 'rm -rf -- "$reports"' EXIT
+export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:exitcode=86:log_path=$reports/asan"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=87:log_path=$reports/ubsan"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+
+status=0
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@" || status=$?
+if compgen -G "$reports/*" >/dev/null; then
+    echo "Sanitizer reports:" >&2
+    for report in "$reports"/*; do
+        echo "--- $report" >&2
+        cat -- "$report" >&2
+    done
+    status=1
+fi
+exit "$status"

@@ -1,0 +1,194 @@
+// Question files no one would write on purpose, each a real "Query.txt" in a
+// folder of its own, loaded by the real loader into the real window: whatever
+// the bytes, no message comes up and the whole test of 25 questions runs.
+
+#include "form11.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray FirstLinesThen(QByteArray head, int from = 2)
+{
+    for (int i = from; i <= 125; ++i)
+        head += "\nL" + QByteArray::number(i);
+    return head + "\n";
+}
+
+// Closes whatever modal box comes up, and tells that it did.
+void DismissAnyBox(QString &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            seen = box->text();
+            box->close();
+        }
+    });
+}
+
+constexpr qsizetype kHundredMegabytes = 100'000'000;
+
+} // namespace
+
+class BadQuestionFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void wholeTestRuns_data();
+    void wholeTestRuns();
+    void hundredMegabyteQuestionShowsAtOnce();
+
+private:
+    QTemporaryDir dir_;
+    QString previousDir_;
+};
+
+void BadQuestionFilesTest::init()
+{
+    previousDir_ = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir_.path()));
+}
+
+void BadQuestionFilesTest::cleanup()
+{
+    QFile::remove(dir_.filePath(u"Query.txt"_s));
+    QDir::setCurrent(previousDir_);
+}
+
+void BadQuestionFilesTest::wholeTestRuns_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("sparseSize");   // the file is stretched to this with a hole
+    QTest::addColumn<QString>("question1");   // the first cell, or a null string to skip
+
+    QByteArray binary;
+    QRandomGenerator bytes(1234);
+    for (int i = 0; i < 64 * 1024; ++i)
+        binary += char(bytes.bounded(256));
+    QByteArray everyByte;
+    for (int b = 0; b < 256; ++b)
+        everyByte += char(b);
+
+    QTest::newRow("random binary data") << binary << qint64(0) << QString();
+    QTest::newRow("every byte value once") << everyByte << qint64(0) << QString();
+    QTest::newRow("NUL bytes only") << QByteArray(4096, '\0') << qint64(0)
+                                    << QString(4096, QChar(0));
+    QTest::newRow("NUL bytes between lines")
+        << FirstLinesThen(QByteArray("Q\0\0" "1", 4)) << qint64(0)
+        << QString::fromUtf16(u"Q\0\0" "1", 4);
+    QTest::newRow("invalid UTF-8") << FirstLinesThen("\xC3\x28\xE2\x82\n\xF0\x28\x8C\xBC") << qint64(0)
+                                   << u"Г(в‚"_s;
+    QTest::newRow("only Ctrl-Z") << QByteArray(1000, '\x1a') << qint64(0) << u""_s;
+    QTest::newRow("only CRs") << QByteArray(1000, '\r') << qint64(0) << u""_s;
+    // Nothing past the 125th line is read, so the hole behind it costs nothing.
+    QTest::newRow("1 GiB, mostly a hole after line 125")
+        << FirstLinesThen("L1") << (qint64(1) << 30) << u"L1"_s;
+}
+
+void BadQuestionFilesTest::wholeTestRuns()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QString, question1);
+
+    QFile file(dir_.filePath(u"Query.txt"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    if (sparseSize > 0)
+        QVERIFY(file.resize(sparseSize));
+    file.close();
+
+    TForm11 form(RandomSource(7));
+    QString box;
+    DismissAnyBox(box);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
+    if (!question1.isNull())
+        QCOMPARE(form.Flow().Questions()(1, 1), question1);
+
+    for (int press = 1; press <= 26; ++press)
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(form.Flow().Finished());
+    QVERIFY2(form.Label1->text().contains(u"Правильных ответов - 0"_s), qPrintable(form.Label1->text()));
+}
+
+void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
+{
+    // Words, so that the label has places to wrap at; ASCII, so that the cut
+    // at 100 MB leaves valid UTF-8.
+    QByteArray line;
+    line.reserve(kHundredMegabytes);
+    while (line.size() < kHundredMegabytes)
+        line += "word ";
+    line.truncate(kHundredMegabytes);
+    // A long correct answer too, in characters of two UTF-16 units each,
+    // after one of one unit: a cut at an even length would split a pair.
+    QByteArray answer = "+a";
+    for (int i = 0; i < 1'000'000; ++i)
+        answer += "\xF0\x9F\x98\x80";   // U+1F600
+    {
+        QFile file(dir_.filePath(u"Query.txt"_s));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = FirstLinesThen(line + "\n" + answer, 3);
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    const QString text = QString::fromUtf8(line);
+    const QString answerText = QString::fromUtf8(answer).mid(1);
+    line.clear();
+
+    TForm11 form(RandomSource(11));
+    QString box;
+    DismissAnyBox(box);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
+    QCOMPARE(form.Flow().Questions()(1, 1), text);   // the table keeps it whole
+    QCOMPARE(form.Flow().Questions()(1, 2).size(), answerText.size() + 1);
+
+    // Press on until question 1 comes up; every press, and the painting of
+    // what it shows, must be over within a second, however long the line.
+    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press) {
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+        form.repaint();
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(u"press %1 took %2 ms"_s.arg(press).arg(clock.elapsed())));
+    }
+    QCOMPARE(form.Flow().Current(), 1);
+    const QString shown = form.Label1->text();
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(text.startsWith(shown));
+    // Far more than the label can show, far less than the line.
+    QVERIFY2(shown.size() >= 10'000 && shown.size() <= 1'000'000, qPrintable(QString::number(shown.size())));
+
+    QRadioButton *option = nullptr;
+    for (QRadioButton *candidate : {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
+        if (candidate->text().startsWith(u'a'))
+            option = candidate;
+    QVERIFY(option);
+    const QString shownAnswer = option->text();
+    QVERIFY(answerText.startsWith(shownAnswer));
+    QVERIFY2(shownAnswer.size() >= 500 && shownAnswer.size() <= 100'000,
+             qPrintable(QString::number(shownAnswer.size())));
+    QVERIFY2(!shownAnswer.back().isHighSurrogate(), "the cut splits a character in two");
+}
+
+QTEST_MAIN(BadQuestionFilesTest)
+#include "tst_bad_question_files.moc"
