@@ -10,6 +10,8 @@ build_dir=${BUILD_DIR:-"$root/build"}
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core)
 if [ "$purpose" = test ]; then
     packages+=(xvfb xdotool x11-utils python3)
+    # The acceptance suite: a window manager, screenshots, the accessibility tree.
+    packages+=(openbox imagemagick dbus at-spi2-core python3-pyatspi)
 fi
 
 missing=()

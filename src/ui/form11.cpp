@@ -4,6 +4,7 @@
 #include "captions.h"
 #include "design_fonts.h"
 #include "fade_out.h"
+#include "window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -49,6 +50,7 @@ QColor ColourOf(ResultColour colour, const QPalette &palette)
 TForm11::TForm11(RandomSource random, QWidget *parent)
     : QWidget(parent), random_(std::move(random)), flow_(*this, random_)
 {
+    PublishWindowAsDialog();
     CreateControls();
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
