@@ -4,12 +4,14 @@
 #include "form11.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +30,8 @@ struct SeenBox
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
     bool formOnScreen = true;
+    bool formReadAsShowing = true;   // what a screen reader is told
+    QPoint offCentre;                // of the box from the screen's middle
 };
 
 // Looks at the modal box as soon as it is up, then presses its OK button.
@@ -44,6 +48,8 @@ void AnswerNextBox(SeenBox &seen, TForm11 &form)
         seen.buttons = box->standardButtons();
         seen.buttonCount = int(box->buttons().size());
         seen.formOnScreen = form.windowHandle() && form.windowHandle()->isVisible();
+        seen.formReadAsShowing = !QAccessible::queryAccessibleInterface(&form)->state().invisible;
+        seen.offCentre = box->geometry().center() - box->screen()->geometry().center();
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -91,6 +97,9 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
     QCOMPARE(box.buttons, QMessageBox::Ok);
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(!box.formOnScreen);
+    QVERIFY(!box.formReadAsShowing);
+    QVERIFY2(box.offCentre.manhattanLength() <= 2,
+             qPrintable(u"%1, %2"_s.arg(box.offCentre.x()).arg(box.offCentre.y())));
 
     // The end is already asked for: the first turn of the event loop ends
     // the program, with the status of a failure.

@@ -12,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <array>
 
@@ -191,6 +193,10 @@ void TForm11::ReportMissingQuestionFile()
 {
     QMessageBox box(QMessageBox::NoIcon, Title(), QStringLiteral("Нет файла с вопросами!"),
                     QMessageBox::Ok);
+    // Qt would place a box without a parent off centre, by a frame size it
+    // guesses; the box is to sit in the middle of the screen.
+    box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.sizeHint(),
+                                        box.screen()->geometry()));
     box.exec();
     // We are inside the window's first showing: keep it off the screen, and
     // end as soon as the event loop starts.

@@ -4,13 +4,29 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QWindow>
 
 namespace {
 
-QAccessibleInterface *DialogRoleFactory(const QString &, QObject *object)
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QWindow *onScreen = widget()->windowHandle();
+        if (!onScreen || !onScreen->isVisible())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *WindowFactory(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<TForm11 *>(object))
-        return new QAccessibleWidget(form, QAccessible::Dialog);
+        return new WindowAccessible(form);
     return nullptr;
 }
 
@@ -19,7 +35,7 @@ QAccessibleInterface *DialogRoleFactory(const QString &, QObject *object)
 void PublishWindowAsDialog()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(DialogRoleFactory);
+        QAccessible::installFactory(WindowFactory);
         return true;
     }();
     (void)installed;

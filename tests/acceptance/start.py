@@ -42,7 +42,9 @@ def main(argv):
         clients = re.findall(r"0x[0-9a-f]+", session.run(["xprop", "-root", "_NET_CLIENT_LIST"]))
         check([int(c, 16) for c in clients] == [win],
               "the window manager manages %s, expected only the main window %#x" % (clients, win))
-        check("active" in tree.states(window), "the main window is not the active window")
+        states = tree.states(window)
+        check({"active", "showing", "visible"} <= states,
+              "the main window is not the active window on the screen: %s" % sorted(states))
 
         x, y, w, h = session.geometry(win)
         log("client area at %d,%d size %dx%d" % (x, y, w, h))
