@@ -57,6 +57,7 @@ class Seen:
         self.questions = []          # question texts in the order shown
         self.captions = {}           # question text -> the four option captions, in place order
         self.correct_places = []     # option (1..4) picked and scoring, per scoring pick
+        self.first_line_places = []  # option showing the question's first answer line
         self.controls = None
         self.window = None
 
@@ -110,6 +111,7 @@ def take_test(session, tree, fixture, choose):
             check("checked" not in states, "RadioButton%d is checked on a new question" % k)
         seen.questions.append(question)
         seen.captions[question] = captions
+        seen.first_line_places.append(captions.index(shown_caption(by_question[question][0])) + 1)
 
         pick = choose(press, question, captions)
         if pick is not None:
@@ -124,6 +126,11 @@ def take_test(session, tree, fixture, choose):
     log("correct picks landed on options %s" % sorted(set(seen.correct_places)))
     check(len(seen.questions) == QUESTIONS and set(seen.questions) == set(by_question),
           "%d distinct questions shown of %d" % (len(set(seen.questions)), QUESTIONS))
+    # Each answer lands on each option with chance 1/4: 25 questions with the
+    # first answer line always in one place happen once in 4**24 runs.
+    check(len(set(seen.first_line_places)) > 1,
+          "the first answer line of every question showed on option %d: no shuffle"
+          % seen.first_line_places[0])
     return seen, result
 
 
