@@ -47,6 +47,33 @@ def main(argv):
         wx, wy, _, _ = session.geometry(win)
         design = {}
 
+        def problems(where, label2, label3):
+            """What differs from the expected places and sizes; empty when all hold."""
+            found = []
+            for name, want in (("Label2", label2), ("Label3", label3)):
+                x, y, w, h = tree.extents(getattr(controls, name))
+                place = (x - wx, y - wy)
+                if name not in design:
+                    check(want == D, "the moves must start on the open window")
+                    design[name] = (w, h)
+                left = DESIGN_LEFT[name] if want == D else ENLARGED_LEFT[name]
+                if place != (left, TOP[name]):
+                    found.append("%s lies at %d,%d, expected %d,%d (%s)"
+                                 % (name, *place, left, TOP[name], want))
+                dw, dh = design[name]
+                if want == D and (w, h) != (dw, dh):
+                    found.append("%s is %dx%d, expected its design size %dx%d"
+                                 % (name, w, h, dw, dh))
+                if want == E:
+                    # A label sized to its text grows with its font, give or
+                    # take what rounding the font's metrics brings.
+                    for size, base, what in ((w, dw, "wide"), (h, dh, "high")):
+                        if abs(size - base * GROWTH) > base * 0.06:
+                            found.append("%s is %d pixels %s, expected about %.0f (%d x 25/20)"
+                                         % (name, size, what, base * GROWTH, base))
+            return found
+
+        previous = None
         for where, at, label2, label3 in MOVES:
             if at == "outside":
                 session.pointer_to(wx // 2, wy // 2)
@@ -54,30 +81,15 @@ def main(argv):
                 # Come from a step aside, so that the move ends on the place.
                 session.pointer_to(*session.in_window(win, at[0] - 3, at[1]))
                 session.pointer_to(*session.in_window(win, *at))
-            time.sleep(0.3)
-            for name, want in (("Label2", label2), ("Label3", label3)):
-                x, y, w, h = tree.extents(getattr(controls, name))
-                place = (x - wx, y - wy)
-                log("pointer over %s: %s at %d,%d size %dx%d" % (where, name, *place, w, h))
-                if name not in design:
-                    check(want == D, "the moves must start on the open window")
-                    design[name] = (w, h)
-                left = DESIGN_LEFT[name] if want == D else ENLARGED_LEFT[name]
-                check(place == (left, TOP[name]), "with the pointer over %s, %s lies at %d,%d,"
-                      " expected %d,%d (%s)" % (where, name, *place, left, TOP[name], want))
-                dw, dh = design[name]
-                if want == D:
-                    check((w, h) == (dw, dh), "with the pointer over %s, %s is %dx%d, expected"
-                          " its design size %dx%d" % (where, name, w, h, dw, dh))
-                else:
-                    # A label sized to its text grows with its font, give or
-                    # take what rounding the font's metrics brings.
-                    for size, base, what in ((w, dw, "wide"), (h, dh, "high")):
-                        check(abs(size - base * GROWTH) <= base * 0.06,
-                              "with the pointer over %s, %s is %d pixels %s, expected about"
-                              " %.0f (%d x 25/20)" % (where, name, size, what, base * GROWTH,
-                                                      base))
-
+            if (label2, label3) == previous:
+                time.sleep(0.5)   # where nothing may change, give it time to go wrong
+            limit = time.monotonic() + 5   # the program may be slow on a busy machine
+            while problems(where, label2, label3) and time.monotonic() < limit:
+                time.sleep(0.05)
+            found = problems(where, label2, label3)
+            check(not found, "with the pointer over %s: %s" % (where, "; ".join(found)))
+            log("pointer over %s: Label2 %s, Label3 %s" % (where, label2, label3))
+            previous = (label2, label3)
 
 if __name__ == "__main__":
     run_checks(main)

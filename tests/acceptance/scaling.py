@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quiz_run import distinct_fixture, file_bytes
-from session import OPEN_AREA_AT, Session, check, log, run_checks
+from session import OPEN_AREA_AT, Session, check, log, run_checks, wait_until
 
 # Rectangles in design pixels, each holding one text and nothing else
 # inked: the hints without their neighbours' rows, Button1 within its edge.
@@ -29,8 +29,16 @@ TEXTS = {
 def ink_bands(session):
     win = session.main_window_id()
     session.pointer_to(*session.in_window(win, *OPEN_AREA_AT))
-    shot = session.screenshot()
-    wx, wy, _, _ = session.geometry(win)
+    wx, wy, ww, wh = session.geometry(win)
+    # Measure once the window's picture holds still: the first paint may
+    # come a moment after the window maps.
+    looks = []
+
+    def settled():
+        looks.append(session.screenshot())
+        return len(looks) >= 2 and looks[-1].region(wx, wy, ww, wh) == looks[-2].region(wx, wy, ww, wh)
+    wait_until(settled, 10, "the window's picture holding still", interval=0.2)
+    shot = looks[-1]
     f = session.scale_factor
     background = shot.pixel(*session.in_window(win, *OPEN_AREA_AT))
     heights = {}

@@ -47,15 +47,18 @@ def log(message):
     print("[%s] %s" % (time.strftime("%H:%M:%S"), message), flush=True)
 
 
-def wait_until(probe, timeout, what, interval=0.05):
-    """Returns the first true value probe() gives within timeout seconds."""
+def wait_until(probe, timeout, what, interval=0.05, fail_on_timeout=True):
+    """Returns the first true value probe() gives within timeout seconds; after
+    that fails, or returns the last value for the caller to judge."""
     limit = time.monotonic() + timeout
     while True:
         value = probe()
         if value:
             return value
         if time.monotonic() >= limit:
-            fail("%s: not within %.0f s" % (what, timeout))
+            if fail_on_timeout:
+                fail("%s: not within %.0f s" % (what, timeout))
+            return value
         time.sleep(interval)
 
 

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quiz_run import distinct_fixture, file_bytes
 from session import (OPEN_AREA_AT, SCREEN_H, SCREEN_W, TITLE, Controls, Session, Tree, check,
-                     hex_colour, log, run_checks)
+                     fail, hex_colour, log, run_checks, wait_until)
 from whole_run import system_colours, text_colour
 
 HINTS = [("Label2", 'Для начала теста нажмите "Начать тест"  ', (264, 40)),
@@ -77,9 +77,12 @@ def main(argv):
         check(tree.name(controls.Button1) == "Начать тест!",
               "Button1 reads %r" % tree.name(controls.Button1))
         check(tree.name(controls.Button2) == "Выход", "Button2 reads %r" % tree.name(controls.Button2))
-        focused = tree.focused(window)
-        check(focused is not None and controls.by_node(focused) == "Button1",
-              "the focus is on %s, expected Button1" % (controls.by_node(focused) if focused else None))
+        def focus():
+            node = tree.focused(window)
+            return controls.by_node(node) if node is not None else None
+        # The window manager activates the window a moment after it maps.
+        if not wait_until(lambda: focus() == "Button1", 5, "", fail_on_timeout=False):
+            fail("the focus is on %s, expected Button1" % focus())
         for k, option in enumerate(controls.options, 1):
             states = tree.states(option)
             check(not {"showing", "visible"} & states, "RadioButton%d shows: %s" % (k, sorted(states)))
@@ -97,6 +100,9 @@ def main(argv):
 
         workspace, window_text = system_colours(session)
         session.pointer_to(*session.in_window(win, *OPEN_AREA_AT))
+        # The tree may come up a moment before the first paint.
+        wait_until(lambda: session.screenshot().pixel(*session.in_window(win, *OPEN_AREA_AT))
+                   == workspace, 5, "", fail_on_timeout=False)
         shot = session.screenshot()
         background = shot.pixel(*session.in_window(win, *OPEN_AREA_AT))
         log("background %s, system workspace %s" % (hex_colour(background), hex_colour(workspace)))

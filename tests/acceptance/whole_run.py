@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quiz_run import all_or_none_fixture, distinct_fixture, file_bytes, rest_pointer, take_test
 from session import (BUTTON1_AT, Session, Tree, check, hex_colour, log, parse_colour,
-                     run_checks)
+                     run_checks, wait_until)
 
 LIME, NAVY, RED = (0, 255, 0), (0, 0, 128), (255, 0, 0)
 WINDOW_TEXT = "window text"
@@ -99,9 +99,12 @@ def main(argv):
         workspace, window_text = system_colours(session)
         expected = window_text if colour == WINDOW_TEXT else colour
         wx, wy, ww, _ = session.geometry(win)
-        shot = session.screenshot()
-        # The three lines of the result lie above the first option.
-        seen_colour = text_colour(shot, (wx, wy, ww, 140), workspace)
+        # The three lines of the result lie above the first option. The
+        # paint may trail the tree a little on a busy machine.
+        def result_colour():
+            return text_colour(session.screenshot(), (wx, wy, ww, 140), workspace)
+        wait_until(lambda: result_colour() == expected, 5, "", fail_on_timeout=False)
+        seen_colour = result_colour()
         log("result drawn in %s, expected %s" % (hex_colour(seen_colour), hex_colour(expected)))
         check(seen_colour == expected, "the result is drawn in %s, expected %s"
               % (hex_colour(seen_colour), hex_colour(expected)))
