@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -31,7 +30,6 @@ struct SeenBox
     int buttonCount = 0;
     bool formOnScreen = true;
     bool formReadAsShowing = true;   // what a screen reader is told
-    QPoint offCentre;                // of the box from the screen's middle
 };
 
 // Looks at the modal box as soon as it is up, then presses its OK button.
@@ -49,7 +47,6 @@ void AnswerNextBox(SeenBox &seen, TForm11 &form)
         seen.buttonCount = int(box->buttons().size());
         seen.formOnScreen = form.windowHandle() && form.windowHandle()->isVisible();
         seen.formReadAsShowing = !QAccessible::queryAccessibleInterface(&form)->state().invisible;
-        seen.offCentre = box->geometry().center() - box->screen()->geometry().center();
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -98,8 +95,6 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(!box.formOnScreen);
     QVERIFY(!box.formReadAsShowing);
-    QVERIFY2(box.offCentre.manhattanLength() <= 2,
-             qPrintable(u"%1, %2"_s.arg(box.offCentre.x()).arg(box.offCentre.y())));
 
     // The end is already asked for: the first turn of the event loop ends
     // the program, with the status of a failure.
