@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from session import SCREEN_H, SCREEN_W, TITLE, Session, Tree, check, log, run_checks, wait_until
+from session import SCREEN_H, SCREEN_W, TITLE, Session, Tree, check, log, run_checks
 
 
 def application_title(program):

@@ -8,7 +8,7 @@ accessibility tree as a screen reader would, and returns what it saw.
 
 import time
 
-from session import BUTTON1_AT, OPEN_AREA_AT, Controls, check, fail, log, wait_until
+from session import BUTTON1_AT, OPEN_AREA_AT, Controls, check, log, wait_until
 
 QUESTIONS = 25
 
@@ -64,8 +64,10 @@ class Seen:
 
 def read_when_changed(tree, node, previous, what):
     """The node's name once it differs from previous."""
-    return wait_until(lambda: (lambda n: n if n != previous else None)(tree.name(node)),
-                      10, what)
+    def probe():
+        name = tree.name(node)
+        return name if name != previous else None
+    return wait_until(probe, 10, what)
 
 
 def take_test(session, tree, fixture, choose):
