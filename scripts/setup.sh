@@ -10,10 +10,13 @@ build_dir=${BUILD_DIR:-"$root/build"}
 packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core)
 if [ "$purpose" = test ]; then
     packages+=(xvfb xdotool x11-utils python3)
-    packages+=(strace clang libclang-rt-14-dev)   # reliability checks: trace of writes, fuzzing
+    # The reliability checks: a trace of the program's file calls, fuzzing.
+    packages+=(strace clang libclang-rt-14-dev)
+    # The acceptance suite: a window manager, screenshots, the accessibility tree.
+    packages+=(openbox imagemagick dbus at-spi2-core python3-pyatspi)
+    # The checks of the installed menu entry, icon, AppStream data and manual page.
+    packages+=(desktop-file-utils appstream libxml2-utils man-db)
 fi
-# The checks of the installed menu entry, icon, AppStream data and manual page.
-[ "$purpose" = test ] && packages+=(desktop-file-utils appstream libxml2-utils man-db)
 
 missing=()
 for package in "${packages[@]}"; do

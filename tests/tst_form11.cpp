@@ -122,6 +122,11 @@ void Form11Test::windowAsDesigned()
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
     QCOMPARE(form.grab().toImage().pixel(700, 300), form.palette().color(QPalette::Dark).rgb());
+    // A screen reader announces it as the dialog window it is, on the screen.
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QVERIFY(!window->state().invisible);
+    QCOMPARE(window->text(QAccessible::Name), u"Тестирование"_s);
 }
 
 void Form11Test::controlsAsDesigned_data()

@@ -4,6 +4,7 @@
 #include "form11.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,7 @@ struct SeenBox
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
     bool formOnScreen = true;
+    bool formReadAsShowing = true;   // what a screen reader is told
 };
 
 // Looks at the modal box as soon as it is up, then presses its OK button.
@@ -44,6 +46,7 @@ void AnswerNextBox(SeenBox &seen, TForm11 &form)
         seen.buttons = box->standardButtons();
         seen.buttonCount = int(box->buttons().size());
         seen.formOnScreen = form.windowHandle() && form.windowHandle()->isVisible();
+        seen.formReadAsShowing = !QAccessible::queryAccessibleInterface(&form)->state().invisible;
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -91,6 +94,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
     QCOMPARE(box.buttons, QMessageBox::Ok);
     QCOMPARE(box.buttonCount, 1);
     QVERIFY(!box.formOnScreen);
+    QVERIFY(!box.formReadAsShowing);
 
     // The end is already asked for: the first turn of the event loop ends
     // the program, with the status of a failure.

@@ -4,6 +4,7 @@
 #include "captions.h"
 #include "design_fonts.h"
 #include "fade_out.h"
+#include "window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
 
 #include <array>
 
@@ -55,6 +58,7 @@ QColor ColourOf(ResultColour colour, const QPalette &palette)
 TForm11::TForm11(RandomSource random, QWidget *parent)
     : QWidget(parent), random_(std::move(random)), flow_(*this, random_)
 {
+    PublishWindowAsDialog();
     CreateControls();
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
@@ -195,6 +199,10 @@ void TForm11::ReportMissingQuestionFile()
 {
     QMessageBox box(QMessageBox::NoIcon, Title(), QStringLiteral("Нет файла с вопросами!"),
                     QMessageBox::Ok);
+    // Qt would place a box without a parent off centre, by a frame size it
+    // guesses; the box is to sit in the middle of the screen.
+    box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.sizeHint(),
+                                        box.screen()->geometry()));
     box.exec();
     // We are inside the window's first showing: keep it off the screen, and
     // end as soon as the event loop starts.

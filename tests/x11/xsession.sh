@@ -24,6 +24,7 @@ chmod 700 "$SCRATCH/runtime"
 export XDG_RUNTIME_DIR=$SCRATCH/runtime
 
 XVFB_PID=
+WM_PID=
 APP_PID=
 EXTRA_PIDS=()
 
@@ -88,6 +89,7 @@ start_x() {
             DISPLAY=:$(head -n1 "$SCRATCH/display")
             export DISPLAY
             log "Xvfb (pid $XVFB_PID) serves $DISPLAY"
+            [[ ${X11_WINDOW_MANAGER:-} == openbox ]] && start_openbox
             return 0
         fi
         pid_running "$XVFB_PID" || break
@@ -95,6 +97,24 @@ start_x() {
     done
     cat "$SCRATCH/xvfb.log" >&2
     fail "Xvfb did not come up within 10 s"
+}
+
+# With X11_WINDOW_MANAGER=openbox, start_x puts a window manager on the
+# screen, as on a desktop; the windows the program maps are then framed.
+start_openbox() {
+    local i
+    openbox --sm-disable >"$SCRATCH/openbox.log" 2>&1 &
+    WM_PID=$!
+    EXTRA_PIDS+=("$WM_PID")
+    for ((i = 0; i < 500; i++)); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && {
+            log "openbox (pid $WM_PID) manages the screen"
+            return 0
+        }
+        pid_running "$WM_PID" || break
+        sleep 0.02
+    done
+    fail "openbox did not take charge of the screen within 10 s"
 }
 
 # Logs every top-level window mapped on the screen from now on, so that
@@ -132,10 +152,17 @@ mapped_windows() {
         | while read -r id; do printf '%d\n' "$id"; done | awk '!seen[$0]++'
 }
 
-# Ids (decimal) of the top-level windows that are on the screen now.
+# Ids (decimal) of the top-level windows that are on the screen now. Under
+# a window manager the root's children are its frames: its list of the
+# windows it manages names the program's own.
 viewable_toplevels() {
-    local id
-    for id in $(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*$/\1/p'); do
+    local id ids
+    if [[ -n ${WM_PID:-} ]]; then
+        ids=$(xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -o '0x[0-9a-f]*')
+    else
+        ids=$(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) .*$/\1/p')
+    fi
+    for id in $ids; do
         xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && printf '%d\n' "$id"
     done
 }
@@ -192,8 +219,8 @@ window_geometry() {
     [[ -n $WIN_X && -n $WIN_Y && -n $WIN_W && -n $WIN_H ]]
 }
 
-# Clicks button 1 at ($2,$3) in window $1's own coordinates. No window
-# manager runs, so the window's absolute place is its place on the screen.
+# Clicks button 1 at ($2,$3) in window $1's own coordinates, from its
+# absolute place on the screen (framed or not).
 click_in_window() {
     window_geometry "$1" || fail "window $1 is gone before the click"
     xdotool mousemove $((WIN_X + $2)) $((WIN_Y + $3)) click 1 \

@@ -1,0 +1,42 @@
+#include "window_accessible.h"
+
+#include "form11.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+namespace {
+
+class WindowAccessible : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QWindow *onScreen = widget()->windowHandle();
+        if (!onScreen || !onScreen->isVisible())
+            state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *WindowFactory(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<TForm11 *>(object))
+        return new WindowAccessible(form);
+    return nullptr;
+}
+
+} // namespace
+
+void PublishWindowAsDialog()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(WindowFactory);
+        return true;
+    }();
+    (void)installed;
+}

@@ -1,0 +1,98 @@
+"""The window from the keyboard alone.
+
+usage: keyboard.py PROGRAM
+
+Tab and Shift+Tab go round the controls in the design's order (the options
+as one group, Button1, Button2), skipping the options while they are hidden;
+Space presses Button1; the Up and Down keys move among the options, which
+lie one above the other, and move the check along once one is checked; Return and Escape do nothing, for the
+window has no default or cancel button.
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from quiz_run import distinct_fixture, file_bytes
+from session import Controls, Session, Tree, check, log, run_checks, wait_until
+
+# Keys pressed in turn, from the focus on Button1 after the first question
+# showed, with where the focus must then be and which option is checked.
+AMONG_OPTIONS = [
+    ("Tab", "Button2", None),
+    ("Tab", "RadioButton1", None),
+    ("Down", "RadioButton2", None),
+    ("Down", "RadioButton3", None),
+    ("Up", "RadioButton2", None),
+    ("space", "RadioButton2", "RadioButton2"),
+    ("Down", "RadioButton3", "RadioButton3"),
+    ("Down", "RadioButton4", "RadioButton4"),
+    ("Up", "RadioButton3", "RadioButton3"),
+    # Back into the group, Tab comes to the checked option.
+    ("Tab", "Button1", "RadioButton3"),
+    ("shift+Tab", "RadioButton3", "RadioButton3"),
+    ("shift+Tab", "Button2", "RadioButton3"),
+    ("shift+Tab", "Button1", "RadioButton3"),
+]
+
+
+def main(argv):
+    with Session(argv[1], file_bytes(distinct_fixture())) as session:
+        tree = Tree(session)
+        window = tree.window()
+        controls = Controls(tree, window)
+
+        def focus():
+            node = tree.focused(window)
+            return controls.by_node(node) if node is not None else None
+
+        def checked():
+            hits = [k for k, o in enumerate(controls.options, 1) if "checked" in tree.states(o)]
+            check(len(hits) <= 1, "options %s are checked at once" % hits)
+            return "RadioButton%d" % hits[0] if hits else None
+
+        def press(key, focus_to, what):
+            session.key(key)
+            wait_until(lambda: focus() == focus_to, 5,
+                       "%s: the focus on %s (it is on %s)" % (what, focus_to, focus()))
+
+        check(focus() == "Button1", "the focus is on %s at start, expected Button1" % focus())
+        # Before the first press the options are hidden, and Tab passes them by.
+        for key, to in [("Tab", "Button2"), ("Tab", "Button1"), ("shift+Tab", "Button2"),
+                        ("shift+Tab", "Button1")]:
+            press(key, to, "%s before the first question" % key)
+
+        # Neither Return nor Escape does a thing.
+        label1 = tree.name(controls.Label1)
+        for key in ("Return", "Escape"):
+            session.key(key)
+            time.sleep(0.5)
+            check(session.app_running(), "%s ended the program" % key)
+            check(tree.name(controls.Label1) == label1 and
+                  tree.name(controls.Button1) == "Начать тест!",
+                  "%s on Button1 started the test" % key)
+
+        session.key("space")
+        question = wait_until(lambda: tree.name(controls.Label1) or None, 5,
+                              "a question after Space on Button1")
+        log("Space showed %r" % question)
+        check(tree.name(controls.Button1) == "Следующий вопрос",
+              "Button1 reads %r after Space" % tree.name(controls.Button1))
+        check(focus() == "Button1", "the focus moved to %s when Button1 was pressed" % focus())
+
+        for key, focus_to, checked_now in AMONG_OPTIONS:
+            press(key, focus_to, key)
+            check(checked() == checked_now,
+                  "after %s the checked option is %s, expected %s" % (key, checked(), checked_now))
+
+        # Space on Button1 once more: the next question, with nothing checked.
+        session.key("space")
+        wait_until(lambda: tree.name(controls.Label1) not in ("", question), 5,
+                   "the next question after Space on Button1")
+        check(checked() is None, "%s stays checked on the next question" % checked())
+
+
+if __name__ == "__main__":
+    run_checks(main)

@@ -1,0 +1,154 @@
+"""Question files whose outcome is known in advance, and a person taking the test.
+
+A fixture is a list of 25 questions, each (question text, [four answer
+lines with their markers]). take_test() starts nothing: it drives a session
+already on screen through all 26 presses, reading each question off the
+accessibility tree as a screen reader would, and returns what it saw.
+"""
+
+import time
+
+from session import BUTTON1_AT, OPEN_AREA_AT, Controls, check, log, wait_until
+
+QUESTIONS = 25
+
+
+def file_bytes(fixture, encoding="utf-8", line_end="\r\n"):
+    lines = []
+    for question, answers in fixture:
+        lines.append(question)
+        lines.extend(answers)
+    return (line_end.join(lines) + line_end).encode(encoding)
+
+
+def distinct_fixture(double_correct=()):
+    """One "+" answer a question, each text used once in the whole file.
+
+    Questions listed in double_correct have a second answer marked "+".
+    """
+    fixture = []
+    for q in range(1, QUESTIONS + 1):
+        answers = ["+Верный ответ %d" % q, "-Неверный ответ %d-а" % q,
+                   "-Неверный ответ %d-б" % q, "-Неверный ответ %d-в" % q]
+        if q in double_correct:
+            answers[3] = "+Тоже верный ответ %d" % q
+        fixture.append(("Вопрос номер %d: что выбрать?" % q, answers))
+    return fixture
+
+
+def all_or_none_fixture(all_marked):
+    """The first all_marked questions have every answer marked "+", the rest none.
+
+    Whatever option is picked, exactly all_marked answers score.
+    """
+    fixture = []
+    for q in range(1, QUESTIONS + 1):
+        marker = "+" if q <= all_marked else "-"
+        fixture.append(("Вопрос %d" % q, [marker + "Ответ %d.%d" % (q, k) for k in range(1, 5)]))
+    return fixture
+
+
+def shown_caption(line):
+    return line[1:]
+
+
+class Seen:
+    def __init__(self):
+        self.questions = []          # question texts in the order shown
+        self.captions = {}           # question text -> the four option captions, in place order
+        self.correct_places = []     # option (1..4) picked and scoring, per scoring pick
+        self.first_line_places = []  # option showing the question's first answer line
+        self.controls = None
+        self.window = None
+
+
+def read_when_changed(tree, node, previous, what):
+    """The node's name once it differs from previous."""
+    def probe():
+        name = tree.name(node)
+        return name if name != previous else None
+    return wait_until(probe, 10, what)
+
+
+def take_test(session, tree, fixture, choose):
+    """Presses Button1 26 times, picking an option before presses 2 to 26.
+
+    choose(press, question, captions) returns the option (1..4) to pick for
+    the question on screen, or None to pick nothing.
+    """
+    window = tree.window()
+    controls = Controls(tree, window)
+    win = session.main_window_id()
+    by_question = {q: answers for q, answers in fixture}
+    seen = Seen()
+    seen.controls, seen.window = controls, window
+
+    previous_label = tree.name(controls.Label1)
+    for press in range(1, QUESTIONS + 2):
+        session.click_at(*session.in_window(win, *BUTTON1_AT))
+        if press == QUESTIONS + 1:
+            break
+        question = read_when_changed(tree, controls.Label1, previous_label,
+                                     "a new question after press %d" % press)
+        # Two questions may read alike only if the fixture has them so;
+        # ours never do, so an unchanged text means nothing was shown.
+        previous_label = question
+        check(question in by_question, "press %d shows %r, which is no question of the file"
+              % (press, question))
+        check(question not in seen.captions, "press %d shows %r a second time" % (press, question))
+        check(tree.name(controls.Button1) == "Следующий вопрос",
+              "Button1 reads %r during the test" % tree.name(controls.Button1))
+        if press == 1:
+            for hint in (controls.Label2, controls.Label3):
+                check("showing" not in tree.states(hint),
+                      "hint %r still shows after the first press" % tree.name(hint))
+
+        captions = [tree.name(o) for o in controls.options]
+        want = sorted(shown_caption(a) for a in by_question[question])
+        check(sorted(captions) == want, "for %r the options read %s, expected %s in some order"
+              % (question, captions, want))
+        for k, option in enumerate(controls.options, 1):
+            states = tree.states(option)
+            check({"showing", "enabled"} <= states, "RadioButton%d is %s" % (k, sorted(states)))
+            check("checked" not in states, "RadioButton%d is checked on a new question" % k)
+        seen.questions.append(question)
+        seen.captions[question] = captions
+        seen.first_line_places.append(captions.index(shown_caption(by_question[question][0])) + 1)
+
+        pick = choose(press, question, captions)
+        if pick is not None:
+            pick_option(session, tree, controls, pick)
+            line = by_question[question][[shown_caption(a) for a in by_question[question]]
+                                         .index(captions[pick - 1])]
+            if line.startswith("+"):
+                seen.correct_places.append(pick)
+
+    result = read_when_changed(tree, controls.Label1, previous_label, "the result after press 26")
+    log("result: %r" % result)
+    log("correct picks landed on options %s" % sorted(set(seen.correct_places)))
+    check(len(seen.questions) == QUESTIONS and set(seen.questions) == set(by_question),
+          "%d distinct questions shown of %d" % (len(set(seen.questions)), QUESTIONS))
+    # Each answer lands on each option with chance 1/4: 25 questions with the
+    # first answer line always in one place happen once in 4**24 runs.
+    check(len(set(seen.first_line_places)) > 1,
+          "the first answer line of every question showed on option %d: no shuffle"
+          % seen.first_line_places[0])
+    return seen, result
+
+
+def pick_option(session, tree, controls, k):
+    """Clicks option k on its round mark, as a person would, and sees it checked."""
+    x, y, w, h = tree.extents(controls.options[k - 1])
+    check(w > 0 and h > 0, "RadioButton%d has no place on the screen" % k)
+    session.click_at(x + min(8, w // 2), y + h // 2)
+    wait_until(lambda: "checked" in tree.states(controls.options[k - 1]), 5,
+               "RadioButton%d checked after a click on it" % k)
+    for other in range(1, 5):
+        if other != k:
+            check("checked" not in tree.states(controls.options[other - 1]),
+                  "RadioButton%d stays checked beside RadioButton%d" % (other, k))
+
+
+def rest_pointer(session, win):
+    session.pointer_to(*session.in_window(win, *OPEN_AREA_AT))
+    time.sleep(0.3)

@@ -1,0 +1,512 @@
+"""A desktop of its own for one acceptance check, and ways to look at it.
+
+Session starts, each as a process of its own whose id it keeps: Xvfb (it
+picks a free display through -displayfd), openbox as the window manager, a
+private D-Bus session bus with the accessibility bus on it, and finally the
+program, in a scratch folder that holds the Query.txt the check gives it. On
+close it stops all of them (and whatever they started in turn) by process
+id, and removes the folder.
+
+The checks read the program only from outside: the accessibility tree as a
+screen reader sees it (pyatspi), the screen's pixels (ImageMagick's import),
+window properties (xprop, xwininfo); and drive it with xdotool.
+"""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN_W, SCREEN_H = 1920, 1200
+TITLE = "Тестирование"
+
+# Places in the window, in pixels at a scale of 1.
+BUTTON1_AT = (336, 412)
+BUTTON2_AT = (568, 412)
+OPEN_AREA_AT = (700, 330)   # on Label1, clear of every other control
+
+
+class CheckFailed(Exception):
+    pass
+
+
+def fail(message):
+    raise CheckFailed(message)
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def log(message):
+    print("[%s] %s" % (time.strftime("%H:%M:%S"), message), flush=True)
+
+
+def wait_until(probe, timeout, what, interval=0.05, fail_on_timeout=True):
+    """Returns the first true value probe() gives within timeout seconds; after
+    that fails, or returns the last value for the caller to judge."""
+    limit = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() >= limit:
+            if fail_on_timeout:
+                fail("%s: not within %.0f s" % (what, timeout))
+            return value
+        time.sleep(interval)
+
+
+_PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    """Run in each child before it starts: should this script be killed
+    outright (a test timeout), the kernel ends the child too."""
+    ctypes.CDLL(None, use_errno=True).prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _children_of(pid):
+    """Ids of the processes whose parent is pid, read from /proc."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                stat = f.read()
+        except OSError:
+            continue
+        fields = stat[stat.rindex(")") + 2 :].split()
+        if int(fields[1]) == pid:
+            found.append(int(entry))
+    return found
+
+
+def _alive(pid):
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            stat = f.read()
+    except OSError:
+        return False
+    return stat[stat.rindex(")") + 2] != "Z"
+
+
+class Session:
+    """One desktop with the program on it. Use as a context manager."""
+
+    def __init__(self, program, questions, accessibility=True, scale=None):
+        """questions: the bytes of Query.txt, or None for no such file."""
+        self.program = os.path.realpath(program)
+        check(os.access(self.program, os.X_OK), "%s is not an executable" % program)
+        self.questions = questions
+        self.accessibility = accessibility
+        self.scale = scale
+        self.scale_factor = float(scale) if scale else 1.0
+        self._started = []   # Popen objects, in the order started
+        self._app = None
+        self.exit_status = None
+        self.scratch = None
+
+    # ----- start and stop -------------------------------------------------
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _start(self):
+        self.scratch = tempfile.mkdtemp(prefix="acceptance.")
+        self.workdir = os.path.join(self.scratch, "work")
+        runtime = os.path.join(self.scratch, "runtime")
+        os.mkdir(self.workdir)
+        os.mkdir(runtime, 0o700)
+        if self.questions is not None:
+            with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
+                f.write(self.questions)
+
+        env = {
+            key: value
+            for key, value in os.environ.items()
+            if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY"))
+        }
+        env.update(
+            LC_ALL="C.UTF-8",
+            HOME=self.scratch,
+            XDG_RUNTIME_DIR=runtime,
+            XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
+            XDG_CACHE_HOME=os.path.join(self.scratch, "cache"),
+        )
+        self.env = env
+
+        self.display = ":" + self._read_from_fd(
+            ["Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-noreset", "-dpi", "96",
+             "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H)],
+            "Xvfb", "xvfb.log")
+        env["DISPLAY"] = self.display
+        log("Xvfb serves %s" % self.display)
+
+        if self.accessibility:
+            address = self._read_from_fd(
+                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
+                "dbus-daemon", "dbus.log")
+            env["DBUS_SESSION_BUS_ADDRESS"] = address
+            self._spawn(["/usr/libexec/at-spi-bus-launcher"], "at-spi.log")
+
+        self._spawn(["openbox", "--sm-disable"], "openbox.log")
+        wait_until(self._wm_running, 10, "openbox taking charge of the screen")
+
+        app_env = dict(env, QT_QPA_PLATFORM="xcb")
+        if self.accessibility:
+            app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if self.scale:
+            app_env["QT_SCALE_FACTOR"] = str(self.scale)
+        self._app = self._spawn([self.program], "app.log", env=app_env, cwd=self.workdir)
+        log("program started (pid %d)%s" % (self._app.pid,
+                                             " at scale %s" % self.scale if self.scale else ""))
+
+    def _spawn(self, argv, logname, env=None, cwd=None, pass_fds=()):
+        out = open(os.path.join(self.scratch, logname), "ab")
+        try:
+            process = subprocess.Popen(argv, env=env or self.env, cwd=cwd, stdout=out,
+                                       stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                       pass_fds=pass_fds, preexec_fn=_die_with_parent)
+        except FileNotFoundError:
+            fail("%s is not installed (scripts/setup.sh test installs it)" % argv[0])
+        finally:
+            out.close()
+        self._started.append(process)
+        return process
+
+    def _read_from_fd(self, argv, what, logname):
+        """Starts argv with {fd} replaced by a pipe; returns the first line it writes there."""
+        read_end, write_end = os.pipe()
+        try:
+            argv = [a.replace("{fd}", str(write_end)) for a in argv]
+            process = self._spawn(argv, logname, pass_fds=(write_end,))
+            os.close(write_end)
+            write_end = None
+            data = b""
+            limit = time.monotonic() + 10
+            os.set_blocking(read_end, False)
+            while b"\n" not in data:
+                check(process.poll() is None, "%s ended at start: %s" % (what, self.log_of(logname)))
+                check(time.monotonic() < limit, "%s did not start within 10 s" % what)
+                try:
+                    chunk = os.read(read_end, 256)
+                except BlockingIOError:
+                    chunk = None
+                if chunk == b"":
+                    fail("%s closed its pipe without a word" % what)
+                if chunk:
+                    data += chunk
+                else:
+                    time.sleep(0.01)
+            return data.decode().split("\n")[0].strip()
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+
+    def _wm_running(self):
+        result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check_status=False)
+        return "window id" in result
+
+    def log_of(self, name):
+        try:
+            with open(os.path.join(self.scratch, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def close(self):
+        """Stops every process started here, and whatever they started, by id."""
+        for process in reversed(self._started):
+            self._stop_tree(process)
+        self._started = []
+        if self.scratch:
+            if sys.exc_info()[0] is not None:
+                output = self.log_of("app.log")
+                if output:
+                    print("--- program output ---\n" + output, file=sys.stderr)
+            shutil.rmtree(self.scratch, ignore_errors=True)
+            self.scratch = None
+
+    def _stop_tree(self, process):
+        descendants = []
+        stack = [process.pid]
+        while stack:
+            for child in _children_of(stack.pop()):
+                descendants.append(child)
+                stack.append(child)
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(2)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        for pid in descendants:
+            limit = time.monotonic() + 2
+            while _alive(pid) and time.monotonic() < limit:
+                time.sleep(0.02)
+            if _alive(pid):
+                try:
+                    os.kill(pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+
+    # ----- the program as a process ----------------------------------------
+
+    @property
+    def pid(self):
+        return self._app.pid
+
+    def app_running(self):
+        return self._app.poll() is None
+
+    def wait_exit(self, timeout):
+        """Waits for the program to end; returns its exit status."""
+        try:
+            self.exit_status = self._app.wait(timeout)
+        except subprocess.TimeoutExpired:
+            fail("the program still runs %.0f s later" % timeout)
+        return self.exit_status
+
+    # ----- X tools ----------------------------------------------------------
+
+    def run(self, argv, check_status=True, binary=False):
+        result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=30)
+        if check_status and result.returncode != 0:
+            fail("%s failed (%d): %s" % (" ".join(argv), result.returncode,
+                                         result.stderr.decode(errors="replace").strip()))
+        return result.stdout if binary else result.stdout.decode(errors="replace")
+
+    def xdotool(self, *args):
+        self.run(["xdotool"] + [str(a) for a in args])
+
+    def pointer_to(self, x, y):
+        """Moves the pointer to (x, y) on the screen, in device pixels."""
+        self.xdotool("mousemove", int(x), int(y))
+
+    def click_at(self, x, y):
+        self.pointer_to(x, y)
+        self.xdotool("click", "1")
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def main_window_id(self, timeout=10):
+        """The X id of the program's visible window titled TITLE."""
+        def probe():
+            out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid),
+                            "--name", "^%s$" % TITLE], check_status=False)
+            ids = out.split()
+            return ids[0] if ids else None
+        return int(wait_until(probe, timeout, "the main window showing"))
+
+    def geometry(self, window):
+        """Absolute place and size of a window's client area: x, y, w, h."""
+        info = self.run(["xwininfo", "-id", str(window)])
+        values = {}
+        for line in info.splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return tuple(int(values[k]) for k in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def xprop(self, window, prop):
+        return self.run(["xprop", "-id", str(window), prop], check_status=False).strip()
+
+    def in_window(self, window, x, y):
+        """Screen place of (x, y) given in design pixels of the window."""
+        wx, wy, _, _ = self.geometry(window)
+        f = self.scale_factor
+        return wx + round(x * f), wy + round(y * f)
+
+    def screenshot(self):
+        return Screenshot(self.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
+                                   binary=True), SCREEN_W, SCREEN_H)
+
+
+class Screenshot:
+    """The screen's pixels as (red, green, blue)."""
+
+    def __init__(self, data, width, height):
+        check(len(data) == width * height * 3,
+              "import gave %d bytes for a %dx%d screen" % (len(data), width, height))
+        self.data, self.width, self.height = data, width, height
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i : i + 3])
+
+    def region(self, x, y, w, h):
+        """Pixels of a rectangle, row by row."""
+        return [[self.pixel(x + i, y + j) for i in range(w)] for j in range(h)]
+
+    def colours(self, x, y, w, h):
+        """How often each colour occurs in a rectangle."""
+        counts = {}
+        for j in range(y, y + h):
+            row = self.data[(j * self.width + x) * 3 : (j * self.width + x + w) * 3]
+            for i in range(0, len(row), 3):
+                colour = tuple(row[i : i + 3])
+                counts[colour] = counts.get(colour, 0) + 1
+        return counts
+
+    def ink_rows(self, x, y, w, h, background, tolerance=48):
+        """Rows (screen y) of a rectangle holding a pixel far from the background."""
+        rows = []
+        for j in range(y, y + h):
+            row = self.data[(j * self.width + x) * 3 : (j * self.width + x + w) * 3]
+            for i in range(0, len(row), 3):
+                if sum(abs(row[i + c] - background[c]) for c in range(3)) > tolerance:
+                    rows.append(j)
+                    break
+        return rows
+
+
+def hex_colour(rgb):
+    return "#%02x%02x%02x" % tuple(rgb)
+
+
+def parse_colour(text):
+    text = text.strip().lstrip("#")
+    return tuple(int(text[i : i + 2], 16) for i in (0, 2, 4))
+
+
+# ----- the accessibility tree ----------------------------------------------
+
+class Tree:
+    """The program's accessibility tree, read afresh at every look."""
+
+    def __init__(self, session):
+        # The client finds the accessibility bus through these.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = session.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ["DISPLAY"] = session.display
+        import pyatspi   # only now: it connects to the bus when imported
+
+        self.pyatspi = pyatspi
+        self.session = session
+        self.app = wait_until(self._find_app, 15, "the program in the accessibility tree")
+
+    def _find_app(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == self.session.pid:
+                    # No caching: every look asks the program itself.
+                    app.set_cache_mask(0)
+                    return app
+            except Exception:
+                continue
+        return None
+
+    def windows(self):
+        self.app.clear_cache()
+        return [self.app.getChildAtIndex(i) for i in range(self.app.childCount)]
+
+    def window(self, name=TITLE, timeout=10):
+        def probe():
+            for w in self.windows():
+                if w is not None and w.name == name:
+                    return w
+            return None
+        return wait_until(probe, timeout, "a window named %r in the accessibility tree" % name)
+
+    def children(self, node):
+        node.clear_cache()
+        return [node.getChildAtIndex(i) for i in range(node.childCount)]
+
+    def descendants(self, node):
+        found = []
+        for child in self.children(node):
+            found.append(child)
+            found.extend(self.descendants(child))
+        return found
+
+    @staticmethod
+    def role(node):
+        return node.getRoleName()
+
+    def states(self, node):
+        node.clear_cache()
+        return {self.pyatspi.stateToString(s) for s in node.getState().getStates()}
+
+    def extents(self, node):
+        e = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def name(self, node):
+        node.clear_cache()
+        return node.name
+
+    def focused(self, window):
+        """The one control of the window that has the keyboard focus, or None."""
+        hits = [c for c in self.descendants(window) if "focused" in self.states(c)]
+        check(len(hits) <= 1, "%d controls claim the focus at once" % len(hits))
+        return hits[0] if hits else None
+
+
+class Controls:
+    """The controls of the main window as the tree shows them, named as in the design.
+
+    The tree lists a window's children in the order they were created, which
+    is the design's order: Label1, Label2, Label3, RadioButton1..4, Button1,
+    Button2. The roles are checked, so a wrong order fails here rather than
+    later.
+    """
+
+    DESIGN = [("Label1", "label"), ("Label2", "label"), ("Label3", "label"),
+              ("RadioButton1", "radio button"), ("RadioButton2", "radio button"),
+              ("RadioButton3", "radio button"), ("RadioButton4", "radio button"),
+              ("Button1", "push button"), ("Button2", "push button")]
+
+    def __init__(self, tree, window):
+        self.tree = tree
+        children = tree.children(window)
+        got = [tree.role(c) for c in children]
+        want = [role for _, role in self.DESIGN]
+        check(got == want, "the window's controls have the roles %s, expected %s" % (got, want))
+        for (name, _), node in zip(self.DESIGN, children):
+            setattr(self, name, node)
+        self.options = [self.RadioButton1, self.RadioButton2, self.RadioButton3,
+                        self.RadioButton4]
+
+    def by_node(self, node):
+        for name, _ in self.DESIGN:
+            if getattr(self, name) == node:
+                return name
+        return None
+
+
+def _terminated(signum, frame):
+    raise SystemExit("interrupted by signal %d" % signum)
+
+
+def run_checks(main):
+    """Runs main(argv) and turns a failed check into exit status 1. A TERM
+    or INT unwinds through the sessions, so they still stop what they started."""
+    signal.signal(signal.SIGTERM, _terminated)
+    signal.signal(signal.SIGINT, _terminated)
+    try:
+        main(sys.argv)
+    except CheckFailed as failure:
+        print("FAIL: %s" % failure, file=sys.stderr, flush=True)
+        sys.exit(1)
+    log("PASS")

@@ -1,0 +1,121 @@
+"""The window as it first comes up on a desktop with a window manager.
+
+usage: start.py PROGRAM
+
+One top-level window titled "Тестирование", its client area 920 x 457 and
+centred on the screen, of fixed size; every control readable in the
+accessibility tree with its role and caption; Button1 reads "Начать тест!"
+and has the focus; the options are not showing; both hints show their
+captions at their design places; background and text in the system's
+workspace and window-text colours, read from the screen's pixels.
+"""
+
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from quiz_run import distinct_fixture, file_bytes
+from session import (OPEN_AREA_AT, SCREEN_H, SCREEN_W, TITLE, Controls, Session, Tree, check,
+                     fail, hex_colour, log, run_checks, wait_until)
+from whole_run import system_colours, text_colour
+
+HINTS = [("Label2", 'Для начала теста нажмите "Начать тест"  ', (264, 40)),
+         ("Label3", 'Для завершения теста нажмите "Выход"  ', (272, 82))]
+
+# Bits of the functions word of _MOTIF_WM_HINTS for the caption-bar buttons
+# the window has none of. (Resizing is barred by the size hints instead.)
+MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 8, 16, 32
+
+
+def main(argv):
+    with Session(argv[1], file_bytes(distinct_fixture())) as session:
+        tree = Tree(session)
+        window = tree.window()
+        win = session.main_window_id()
+
+        # One top-level window: in the tree and in the window manager's list.
+        names = [(tree.role(w), tree.name(w)) for w in tree.windows()]
+        check(names == [("dialog", TITLE)],
+              "the program's top-level windows are %s, expected one dialog %r" % (names, TITLE))
+        clients = re.findall(r"0x[0-9a-f]+", session.run(["xprop", "-root", "_NET_CLIENT_LIST"]))
+        check([int(c, 16) for c in clients] == [win],
+              "the window manager manages %s, expected only the main window %#x" % (clients, win))
+        states = tree.states(window)
+        check({"active", "showing", "visible"} <= states,
+              "the main window is not the active window on the screen: %s" % sorted(states))
+
+        x, y, w, h = session.geometry(win)
+        log("client area at %d,%d size %dx%d" % (x, y, w, h))
+        check((w, h) == (920, 457), "the client area is %dx%d, expected 920x457" % (w, h))
+        off = (2 * x + w - SCREEN_W, 2 * y + h - SCREEN_H)   # twice the offset from centre
+        check(all(abs(d) <= 2 for d in off),
+              "the client area's centre is %.1f, %.1f off the screen's" % (off[0] / 2, off[1] / 2))
+        frame = [int(v) for v in re.findall(r"\d+", session.xprop(win, "_NET_FRAME_EXTENTS"))]
+        check(len(frame) == 4, "the window manager gave the window no frame")
+        left, right, top, bottom = frame
+        check(x - left >= 0 and y - top >= 0 and x + w + right <= SCREEN_W
+              and y + h + bottom <= SCREEN_H, "the framed window does not fit on the screen")
+
+        hints = session.xprop(win, "WM_NORMAL_HINTS")
+        for bound in ("minimum", "maximum"):
+            check("program specified %s size: 920 by 457" % bound in hints,
+                  "the window does not fix its %s size at 920 x 457: %s" % (bound, hints))
+        actions = session.xprop(win, "_NET_WM_ALLOWED_ACTIONS")
+        for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                       "_NET_WM_ACTION_MAXIMIZE_VERT"):
+            check(action not in actions, "the window manager allows %s" % action)
+        mwm = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", session.xprop(win, "_MOTIF_WM_HINTS"))]
+        check(len(mwm) == 5 and mwm[0] & 1,
+              "the window asks nothing of the frame's functions: %s" % mwm)
+        asked = mwm[1] & (MWM_FUNC_MINIMIZE | MWM_FUNC_MAXIMIZE | MWM_FUNC_CLOSE)
+        check(asked == 0, "the window asks its frame for functions %#x" % asked)
+
+        # Every control has its role (Controls checks them) and caption.
+        controls = Controls(tree, window)
+        check(tree.name(controls.Button1) == "Начать тест!",
+              "Button1 reads %r" % tree.name(controls.Button1))
+        check(tree.name(controls.Button2) == "Выход", "Button2 reads %r" % tree.name(controls.Button2))
+        def focus():
+            node = tree.focused(window)
+            return controls.by_node(node) if node is not None else None
+        # The window manager activates the window a moment after it maps.
+        if not wait_until(lambda: focus() == "Button1", 5, "", fail_on_timeout=False):
+            fail("the focus is on %s, expected Button1" % focus())
+        for k, option in enumerate(controls.options, 1):
+            states = tree.states(option)
+            check(not {"showing", "visible"} & states, "RadioButton%d shows: %s" % (k, sorted(states)))
+        for button in (controls.Button1, controls.Button2):
+            states = tree.states(button)
+            check({"showing", "enabled", "focusable"} <= states,
+                  "%s is %s" % (tree.name(button), sorted(states)))
+        for name, caption, (left_at, top_at) in HINTS:
+            hint = getattr(controls, name)
+            check(tree.name(hint) == caption, "%s reads %r, expected %r" % (name, tree.name(hint), caption))
+            check("showing" in tree.states(hint), "%s is not showing" % name)
+            hx, hy, hw, hh = tree.extents(hint)
+            check((hx - x, hy - y) == (left_at, top_at),
+                  "%s lies at %d,%d, expected %d,%d" % (name, hx - x, hy - y, left_at, top_at))
+
+        workspace, window_text = system_colours(session)
+        session.pointer_to(*session.in_window(win, *OPEN_AREA_AT))
+        # The tree may come up a moment before the first paint.
+        wait_until(lambda: session.screenshot().pixel(*session.in_window(win, *OPEN_AREA_AT))
+                   == workspace, 5, "", fail_on_timeout=False)
+        shot = session.screenshot()
+        background = shot.pixel(*session.in_window(win, *OPEN_AREA_AT))
+        log("background %s, system workspace %s" % (hex_colour(background), hex_colour(workspace)))
+        check(background == workspace, "the window's background is %s, expected the workspace's %s"
+              % (hex_colour(background), hex_colour(workspace)))
+        corners = [shot.pixel(x + 1, y + h - 2), shot.pixel(x + w - 2, y + 1)]
+        check(all(c == workspace for c in corners),
+              "the background is not workspace colour to its corners: %s" % corners)
+        for name, _, _ in HINTS:
+            colour = text_colour(shot, tree.extents(getattr(controls, name)), workspace)
+            check(colour == window_text, "%s is drawn in %s, expected window text %s"
+                  % (name, hex_colour(colour), hex_colour(window_text)))
+
+
+if __name__ == "__main__":
+    run_checks(main)
