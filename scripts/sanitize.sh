@@ -18,11 +18,18 @@ cmake --build "$build" --parallel "$(nproc)"
 # Reports go to files as well as to the failing test's output: a report from
 # a program that a test script started, and whose output it keeps to itself,
 # must fail the run too.
-reports=$(mktemp -d "${TMPDIR:-/tmp}/sanitizer-reports.XXXXXX")
-trap 'rm -rf -- "$reports"' EXIT
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/sanitizer.XXXXXX")
+trap 'rm -rf -- "$scratch"' EXIT
+# Some tests run the program as another user (nobody), who may not reach the
+# project's folder: the suppressions are copied out, and that user's reports
+# count too.
+chmod 755 "$scratch"
+install -m 644 "$root/scripts/lsan.supp" "$scratch/lsan.supp"
+reports="$scratch/reports"
+mkdir -m 1777 "$reports"
 export ASAN_OPTIONS="detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:exitcode=86:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:exitcode=87:log_path=$reports/ubsan"
-export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+export LSAN_OPTIONS="suppressions=$scratch/lsan.supp:print_suppressions=0"
 
 status=0
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)" "$@" || status=$?
