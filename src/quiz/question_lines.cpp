@@ -1,5 +1,8 @@
 #include "question_lines.h"
 
+#include "huge_pages.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,6 +15,26 @@ const char *Find(const char *begin, const char *end, char byte)
 {
     const void *hit = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
     return hit ? static_cast<const char *>(hit) : end;
+}
+
+// A line that outgrows a megabyte goes straight to a buffer of its own
+// mapping, large enough for the allocator to map it apart at any time, and
+// into huge pages before a byte of it is written. Pages not written to
+// cost nothing.
+constexpr qsizetype kLongLine = qsizetype(1) << 20;
+constexpr qsizetype kOwnMapping = qsizetype(64) << 20;
+
+void Append(QByteArray &line, const char *begin, const char *end)
+{
+    const qsizetype count = end - begin;
+    if (count == 0)
+        return;
+    const qsizetype needed = line.size() + count;
+    if (needed > line.capacity() && needed > kLongLine) {
+        line.reserve(std::max({needed, 2 * line.capacity(), kOwnMapping}));
+        AdviseHugePages(line.data(), std::size_t(line.capacity()));
+    }
+    line.append(begin, count);
 }
 
 } // namespace
@@ -41,7 +64,7 @@ void QuestionLineSplitter::AppendText(QByteArray &line, const char *begin, const
         skippingToLineEnd_ = true;
     while (begin != textEnd) {
         const char *cr = Find(begin, textEnd, kCarriageReturn);
-        line.append(begin, cr - begin);
+        Append(line, begin, cr);
         begin = (cr == textEnd) ? textEnd : cr + 1;
     }
 }
