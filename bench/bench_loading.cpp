@@ -4,6 +4,7 @@
 // line-splitting step alone, and the real file path; the baselines find the
 // 125th line end in the same bytes with memchr, in memory and through read().
 
+#include "huge_pages.h"
 #include "load_questions.h"
 #include "question_lines.h"
 #include "question_text.h"
@@ -75,6 +76,39 @@ qint64 ReadToLine125(const char *path)
     }
     ::close(fd);
     return total;
+}
+
+// The least a loader must do that keeps the lines it reads: the baseline,
+// plus a copy of every byte up to the 125th line end into memory of its own
+// (made ready in one piece, in huge pages, as the best case).
+qint64 ReadAndKeep(const char *path, qint64 expected)
+{
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    QByteArray kept;
+    kept.reserve(expected);
+    AdviseHugePages(kept.data(), std::size_t(expected));
+    static char buffer[kReadBufferSize];
+    int lines = 0;
+    while (lines < kLines) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        const char *pos = buffer;
+        const char *const end = buffer + got;
+        while (lines < kLines) {
+            const void *lf = std::memchr(pos, '\n', std::size_t(end - pos));
+            if (!lf)
+                break;
+            ++lines;
+            pos = static_cast<const char *>(lf) + 1;
+        }
+        kept.append(buffer, (lines < kLines ? end : pos) - buffer);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(kept.data());
+    return kept.size();
 }
 
 QByteArray ReadSample()
@@ -156,6 +190,13 @@ void Register(const Fixture &f)
     benchmark::RegisterBenchmark(("read/" + f.name).c_str(), [&f, perLoad, path](benchmark::State &state) {
         for (auto _ : state) {
             if (ReadToLine125(path.c_str()) < f.throughLine125)
+                state.SkipWithError("short read");
+        }
+        perLoad(state);
+    });
+    benchmark::RegisterBenchmark(("keep/" + f.name).c_str(), [&f, perLoad, path](benchmark::State &state) {
+        for (auto _ : state) {
+            if (ReadAndKeep(path.c_str(), f.throughLine125) < f.throughLine125)
                 state.SkipWithError("short read");
         }
         perLoad(state);

@@ -183,12 +183,17 @@ def main():
         fixtures = [("a", "sample"), ("b", "sample_then_1GiB"), ("c", "first_line_100MB"),
                     ("c, UTF-8", "first_line_100MB_utf8")]
         for label, name in fixtures:
-            t = {kind: load[f"{kind}/{name}"]["real"] for kind in ("parse", "split", "memchr", "load", "read")}
+            t = {kind: load[f"{kind}/{name}"]["real"]
+                 for kind in ("parse", "split", "memchr", "load", "read", "keep")}
             table.add(f"({label}) pure loader, in memory", us(t["parse"]),
                       us(t["memchr"]) + " memchr", f"{t['parse'] / t['memchr']:.2f}")
             table.add(f"({label}) line splitting alone", us(t["split"]),
                       us(t["read"]) + " read+memchr", f"{t['split'] / t['read']:.2f}",
                       *(("<= 1.5", t["split"] / t["read"] <= 1.5) if label.startswith("c") else ()))
+            if label.startswith("c"):
+                table.add(f"({label}) read+memchr, keeping the bytes", us(t["keep"]),
+                          us(t["read"]) + " read+memchr", f"{t['keep'] / t['read']:.2f}",
+                          "(floor for splitting)")
             table.add(f"({label}) real file path", us(t["load"]),
                       us(t["read"]) + " read+memchr", f"{t['load'] / t['read']:.2f}")
         for kind, what in (("parse", "pure loader"), ("load", "real file path")):

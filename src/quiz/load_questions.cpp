@@ -5,6 +5,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <memory>
 
 #ifdef Q_OS_UNIX
@@ -17,6 +18,9 @@
 namespace {
 
 constexpr qint64 kReadBufferSize = 64 * 1024;
+// A question file is a few kilobytes: small first reads copy in little of
+// what may follow its 125th line.
+constexpr qint64 kFirstReadSize = 4 * 1024;
 
 #ifdef Q_OS_UNIX
 // A FIFO that nobody writes to would block open() for good. Opening without
@@ -64,8 +68,9 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions)
     LoadResult result;
     QuestionLineSplitter splitter;
     const auto buffer = std::make_unique<char[]>(kReadBufferSize);
-    while (!splitter.Complete()) {
-        const qint64 got = device.read(buffer.get(), kReadBufferSize);
+    for (qint64 readSize = kFirstReadSize; !splitter.Complete();
+         readSize = std::min(2 * readSize, kReadBufferSize)) {
+        const qint64 got = device.read(buffer.get(), readSize);
         if (got < 0) {
             result.status = LoadResult::Status::ReadError;
             result.reason = device.errorString();

@@ -17,10 +17,10 @@ const char *Find(const char *begin, const char *end, char byte)
     return hit ? static_cast<const char *>(hit) : end;
 }
 
-// A line that outgrows a megabyte goes straight to a buffer of its own
-// mapping, large enough for the allocator to map it apart at any time, and
-// into huge pages before a byte of it is written. Pages not written to
-// cost nothing.
+// A line that outgrows a megabyte moves to a new buffer of at least 64 MiB,
+// then of twice the size each time it is full, in huge pages before a byte
+// of it is written: growing in place through realloc() left much of it in
+// small pages, filled one fault at a time. Pages never written cost nothing.
 constexpr qsizetype kLongLine = qsizetype(1) << 20;
 constexpr qsizetype kOwnMapping = qsizetype(64) << 20;
 
@@ -31,8 +31,11 @@ void Append(QByteArray &line, const char *begin, const char *end)
         return;
     const qsizetype needed = line.size() + count;
     if (needed > line.capacity() && needed > kLongLine) {
-        line.reserve(std::max({needed, 2 * line.capacity(), kOwnMapping}));
-        AdviseHugePages(line.data(), std::size_t(line.capacity()));
+        QByteArray grown;
+        grown.reserve(std::max({needed, 2 * line.capacity(), kOwnMapping}));
+        AdviseHugePages(grown.data(), std::size_t(grown.capacity()));
+        grown.append(line.constData(), line.size());
+        line.swap(grown);
     }
     line.append(begin, count);
 }
