@@ -1,8 +1,9 @@
-// Loading a question file, on three files: the sample; the sample followed by
-// 1 GiB of further lines; and a first line of 100 MB followed by the rest of
-// the sample. For each: the pure loader on the bytes in memory, its
-// line-splitting step alone, and the real file path; the baselines find the
-// 125th line end in the same bytes with memchr, in memory and through read().
+// Loading a question file, on the sample; the sample followed by 1 GiB of
+// further lines; and a first line of 100 MB followed by the rest of the
+// sample, in Windows-1251 like the sample and in UTF-8. For each: the pure
+// loader on the bytes in memory, its line-splitting step alone, and the real
+// file path; the baselines find the 125th line end in the same bytes with
+// memchr, in memory and through read(), and read while keeping the bytes.
 
 #include "huge_pages.h"
 #include "load_questions.h"
