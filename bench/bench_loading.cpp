@@ -10,6 +10,8 @@
 #include "question_lines.h"
 #include "question_text.h"
 
+#include "sample_file.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -51,8 +53,11 @@ qint64 EndOfLine125(QByteArrayView bytes)
 }
 
 // The baseline: plain read() into a buffer of the loader's size, and memchr
-// for line ends until the 125th.
-qint64 ReadToLine125(const char *path)
+// for line ends until the 125th. Given `kept`, it also copies every byte up
+// to that line end into it: the least a loader must do that keeps the lines
+// it reads (with the memory made ready in one piece, in huge pages, as the
+// best case). Returns the bytes read.
+qint64 ReadToLine125(const char *path, QByteArray *kept = nullptr)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -74,52 +79,11 @@ qint64 ReadToLine125(const char *path)
             ++lines;
             pos = static_cast<const char *>(lf) + 1;
         }
+        if (kept)
+            kept->append(buffer, (lines < kLines ? end : pos) - buffer);
     }
     ::close(fd);
     return total;
-}
-
-// The least a loader must do that keeps the lines it reads: the baseline,
-// plus a copy of every byte up to the 125th line end into memory of its own
-// (made ready in one piece, in huge pages, as the best case).
-qint64 ReadAndKeep(const char *path, qint64 expected)
-{
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    QByteArray kept;
-    kept.reserve(expected);
-    AdviseHugePages(kept.data(), std::size_t(expected));
-    static char buffer[kReadBufferSize];
-    int lines = 0;
-    while (lines < kLines) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
-        const char *pos = buffer;
-        const char *const end = buffer + got;
-        while (lines < kLines) {
-            const void *lf = std::memchr(pos, '\n', std::size_t(end - pos));
-            if (!lf)
-                break;
-            ++lines;
-            pos = static_cast<const char *>(lf) + 1;
-        }
-        kept.append(buffer, (lines < kLines ? end : pos) - buffer);
-    }
-    ::close(fd);
-    benchmark::DoNotOptimize(kept.data());
-    return kept.size();
-}
-
-QByteArray ReadSample()
-{
-    QFile file(QStringLiteral(SAMPLE_QUESTION_FILE));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", SAMPLE_QUESTION_FILE);
-        std::exit(2);
-    }
-    return file.readAll();
 }
 
 QByteArray SampleThenFurtherLines(const QByteArray &sample, qint64 further)
@@ -197,7 +161,11 @@ void Register(const Fixture &f)
     });
     benchmark::RegisterBenchmark(("keep/" + f.name).c_str(), [&f, perLoad, path](benchmark::State &state) {
         for (auto _ : state) {
-            if (ReadAndKeep(path.c_str(), f.throughLine125) < f.throughLine125)
+            QByteArray kept;
+            kept.reserve(f.throughLine125);
+            AdviseHugePages(kept.data(), std::size_t(f.throughLine125));
+            ReadToLine125(path.c_str(), &kept);
+            if (kept.size() != f.throughLine125)
                 state.SkipWithError("short read");
         }
         perLoad(state);
@@ -215,7 +183,7 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no scratch folder\n");
         return 2;
     }
-    const QByteArray sample = ReadSample();
+    const QByteArray sample = SampleFileBytes();
     std::vector<std::unique_ptr<Fixture>> fixtures;
     const auto add = [&](std::string name, QByteArray bytes) {
         auto f = std::make_unique<Fixture>();

@@ -5,6 +5,8 @@
 
 #include "form11.h"
 
+#include "sample_file.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -21,16 +23,6 @@
 namespace {
 
 constexpr std::uint64_t kSeed = 20261218;
-
-QByteArray SampleBytes()
-{
-    QFile file(QStringLiteral(SAMPLE_QUESTION_FILE));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "cannot read %s\n", SAMPLE_QUESTION_FILE);
-        std::exit(2);
-    }
-    return file.readAll();
-}
 
 // 125 lines of 2,000 characters of Russian words, answers marked as usual.
 QByteArray LongLines()
@@ -100,7 +92,7 @@ int main(int argc, char *argv[])
     benchmark::Initialize(&argc, argv);
 
     QTemporaryDir ordinary, longLines;
-    if (!WriteQueryFile(ordinary.path(), SampleBytes()) || !WriteQueryFile(longLines.path(), LongLines())) {
+    if (!WriteQueryFile(ordinary.path(), SampleFileBytes()) || !WriteQueryFile(longLines.path(), LongLines())) {
         std::fprintf(stderr, "cannot write the question files\n");
         return 2;
     }

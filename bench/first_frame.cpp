@@ -18,7 +18,6 @@
 #include <optional>
 #include <thread>
 
-#include <climits>
 #include <csignal>
 #include <poll.h>
 #include <sys/resource.h>
