@@ -27,6 +27,32 @@ QByteArray Cp1251(const QString &text)
     return encoder(text);
 }
 
+QString FromCp1251(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-1251");
+    return decoder(bytes);
+}
+
+// Every byte but the three that the line rules act on, in the order given.
+QByteArray EveryTextByte(int first, int last)
+{
+    QByteArray bytes;
+    for (int b = first; b <= last; ++b) {
+        if (b != '\n' && b != '\r' && b != 0x1a)
+            bytes += char(b);
+    }
+    return bytes;
+}
+
+QByteArray Repeated(const QByteArray &piece, qsizetype length)
+{
+    QByteArray bytes;
+    bytes.reserve(length + piece.size());
+    while (bytes.size() < length)
+        bytes += piece;
+    return bytes;
+}
+
 QByteArray Lines(int count, const char *lineEnd = "\n")
 {
     QByteArray bytes;
@@ -195,6 +221,32 @@ void QuestionFileTest::lineRules_data()
         << QByteArray("Q\xD0\n\x9F") << QStringList{u"QР"_s, u"џ"_s};
     QTest::newRow("dropped CR joins a UTF-8 sequence")
         << QByteArray("\xD0\r\x94") << QStringList{u"Д"_s};
+
+    // Long lines: Windows-1251 decoded in blocks of bytes, UTF-8 judged by
+    // the start of each line before it is decoded whole.
+    const QByteArray everyByte = EveryTextByte(0, 255);
+    const QByteArray russian = Cp1251(u"Ёлка, съешь же ещё этих мягких булок! "_s);
+    QTest::newRow("every byte as the Windows-1251 decoder reads it")
+        << Repeated("\xC0\xFF", 64) + everyByte + EveryTextByte(0x80, 0xBF) + Repeated("Zz\xE0", 70) + "\n"
+               + everyByte
+        << QStringList{FromCp1251(Repeated("\xC0\xFF", 64) + everyByte + EveryTextByte(0x80, 0xBF)
+                                  + Repeated("Zz\xE0", 70)),
+                       FromCp1251(everyByte)};
+    const QByteArray longCp1251 = Repeated(russian, 5 << 20);
+    QTest::newRow("five-megabyte Windows-1251 line")
+        << longCp1251 + "\r\n+" + russian << QStringList{FromCp1251(longCp1251), FromCp1251("+" + russian)};
+    const QByteArray longUtf8 = Repeated(u"Съешь ещё 😀 "_s.toUtf8(), 5 << 20);
+    QTest::newRow("five-megabyte UTF-8 line")
+        << longUtf8 + "\n-" << QStringList{QString::fromUtf8(longUtf8), "-"};
+    QTest::newRow("UTF-8 broken far into a long line: Windows-1251")
+        << Repeated("\xD0\x94", 6000) + "\xD0" << QStringList{FromCp1251(Repeated("\xD0\x94", 6000) + "\xD0")};
+    QTest::newRow("a short line that is not UTF-8 makes a long one Windows-1251")
+        << Repeated("\xD0\x94", 6000) + "\n\xC0" << QStringList{FromCp1251(Repeated("\xD0\x94", 6000)), u"А"_s};
+    for (int lead : {4093, 4094, 4095, 4096}) {
+        const QByteArray line = QByteArray(lead, 'a') + u"😀"_s.toUtf8() + QByteArray(5000, 'b');
+        QTest::addRow("long UTF-8 line with a letter across byte 4096 (at %d)", lead)
+            << line << QStringList{QString::fromUtf8(line)};
+    }
 }
 
 void QuestionFileTest::lineRules()

@@ -18,6 +18,9 @@
 namespace {
 
 constexpr qint64 kReadBufferSize = 64 * 1024;
+// A question file is a few kilobytes: small first reads copy in little of
+// what may follow its 125th line.
+constexpr qint64 kFirstReadSize = 4 * 1024;
 
 #ifdef Q_OS_UNIX
 // A FIFO that nobody writes to would block open() for good. Opening without
@@ -66,10 +69,11 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
     QuestionLineSplitter splitter;
     const auto buffer = std::make_unique<char[]>(kReadBufferSize);
     qint64 total = 0;
-    while (!splitter.Complete()) {
+    for (qint64 readSize = kFirstReadSize; !splitter.Complete();
+         readSize = std::min(2 * readSize, kReadBufferSize)) {
         // At the limit one byte more tells a file that ends there from one
         // that goes on; that byte is not kept.
-        const qint64 wanted = total < byteLimit ? std::min(kReadBufferSize, byteLimit - total) : 1;
+        const qint64 wanted = total < byteLimit ? std::min(readSize, byteLimit - total) : 1;
         const qint64 got = device.read(buffer.get(), wanted);
         if (got < 0) {
             result.status = LoadResult::Status::ReadError;

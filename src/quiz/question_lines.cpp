@@ -1,5 +1,8 @@
 #include "question_lines.h"
 
+#include "huge_pages.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,6 +15,29 @@ const char *Find(const char *begin, const char *end, char byte)
 {
     const void *hit = std::memchr(begin, byte, static_cast<std::size_t>(end - begin));
     return hit ? static_cast<const char *>(hit) : end;
+}
+
+// A line that outgrows a megabyte moves to a new buffer of at least 64 MiB,
+// then of twice the size each time it is full, in huge pages before a byte
+// of it is written: growing in place through realloc() left much of it in
+// small pages, filled one fault at a time. Pages never written cost nothing.
+constexpr qsizetype kLongLine = qsizetype(1) << 20;
+constexpr qsizetype kOwnMapping = qsizetype(64) << 20;
+
+void Append(QByteArray &line, const char *begin, const char *end)
+{
+    const qsizetype count = end - begin;
+    if (count == 0)
+        return;
+    const qsizetype needed = line.size() + count;
+    if (needed > line.capacity() && needed > kLongLine) {
+        QByteArray grown;
+        grown.reserve(std::max({needed, 2 * line.capacity(), kOwnMapping}));
+        AdviseHugePages(grown.data(), std::size_t(grown.capacity()));
+        grown.append(line.constData(), line.size());
+        line.swap(grown);
+    }
+    line.append(begin, count);
 }
 
 } // namespace
@@ -41,7 +67,7 @@ void QuestionLineSplitter::AppendText(QByteArray &line, const char *begin, const
         skippingToLineEnd_ = true;
     while (begin != textEnd) {
         const char *cr = Find(begin, textEnd, kCarriageReturn);
-        line.append(begin, cr - begin);
+        Append(line, begin, cr);
         begin = (cr == textEnd) ? textEnd : cr + 1;
     }
 }

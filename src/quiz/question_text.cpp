@@ -1,7 +1,11 @@
 #include "question_text.h"
 
+#include "huge_pages.h"
+
 #include <QStringDecoder>
 #include <QtGlobal>
+
+#include <array>
 
 namespace {
 
@@ -10,13 +14,54 @@ namespace {
 constexpr auto kDecoderFlags = QStringDecoder::Flag::Stateless
                                | QStringDecoder::Flag::ConvertInitialBom;
 
+// How much of a long line is decoded first to see whether it is UTF-8: a
+// file in Windows-1251 shows it within its first Russian letter, and then
+// no long line need be decoded twice.
+constexpr qsizetype kProbeLength = 4096;
+
+QString UninitialisedText(qsizetype length)
+{
+    QString text(length, Qt::Uninitialized);
+    AdviseHugePages(text.data(), std::size_t(length) * sizeof(QChar));
+    return text;
+}
+
+// The start of a long line, cut before a byte that cannot continue a UTF-8
+// sequence, so that the cut itself makes no sequence incomplete.
+QByteArrayView Probe(const QByteArray &line)
+{
+    qsizetype cut = kProbeLength;
+    for (int back = 0; back < 3 && (uchar(line.at(cut)) & 0xC0) == 0x80; ++back)
+        --cut;
+    return QByteArrayView(line).first(cut);
+}
+
 bool DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, kDecoderFlags);
+    // Short lines whole and long ones by their start first: any of them may
+    // tell that the file is not UTF-8. hasError() only means something after
+    // a conversion, and stays set once set.
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        cells[i] = utf8(lines[i]);   // hasError() only means something after this conversion
+        // The decoder's result converts only when it is assigned.
+        const QString text = utf8(lines[i].size() <= kProbeLength ? QByteArrayView(lines[i])
+                                                                  : Probe(lines[i]));
+        if (lines[i].size() <= kProbeLength)
+            cells[i] = text;
         if (utf8.hasError())
             return false;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() <= kProbeLength)
+            continue;
+        QString text = UninitialisedText(utf8.requiredSpace(lines[i].size()));
+        const QChar *end = utf8.appendToBuffer(text.data(), lines[i]);
+        if (utf8.hasError())
+            return false;
+        text.truncate(end - text.constData());
+        if (text.capacity() - text.size() > text.size() / 4)
+            text.squeeze();   // two bytes of Cyrillic make one character
+        cells[i] = std::move(text);
     }
     return true;
 }
@@ -32,6 +77,70 @@ QStringDecoder Windows1251Decoder()
     return QStringDecoder(QStringDecoder::Latin1, kDecoderFlags);
 }
 
+// The single-byte decoder's answer for each of the 256 bytes, asked once.
+// Looking a byte up costs far less than a call into the decoder per line.
+class SingleByteTable
+{
+public:
+    SingleByteTable()
+    {
+        QStringDecoder decoder = Windows1251Decoder();
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = char(byte);
+            const QString text = decoder(QByteArrayView(&c, 1));
+            if (text.size() != 1)
+                return;   // not one character a byte: only the decoder will do
+            units_[byte] = text.at(0).unicode();
+        }
+        usable_ = true;
+        // Windows-1251 keeps ASCII and puts А to я, 0xC0 to 0xFF, in one run.
+        upperOffset_ = char16_t(units_[0xC0] - 0xC0);
+        for (int byte = 0; byte < 256; ++byte) {
+            if ((byte < 0x80 && units_[byte] != byte)
+                || (byte >= 0xC0 && units_[byte] != char16_t(byte + upperOffset_)))
+                runs_ = false;
+        }
+    }
+
+    bool Usable() const { return usable_; }
+
+    QString Decode(QByteArrayView bytes) const
+    {
+        QString text = UninitialisedText(bytes.size());
+        auto *out = reinterpret_cast<char16_t *>(text.data());
+        const auto *in = reinterpret_cast<const uchar *>(bytes.data());
+        const uchar *const end = in + bytes.size();
+        if (runs_) {
+            // Blocks without a byte of 0x80 to 0xBF are pure arithmetic,
+            // which the compiler turns into vector code.
+            constexpr std::ptrdiff_t kBlock = 64;
+            while (end - in >= kBlock) {
+                uchar tabled = 0;
+                for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+                    tabled |= uchar((in[i] & 0xC0) == 0x80);
+                if (!tabled) {
+                    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+                        out[i] = char16_t(in[i] + (in[i] >= 0xC0 ? upperOffset_ : 0));
+                } else {
+                    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+                        out[i] = units_[in[i]];
+                }
+                in += kBlock;
+                out += kBlock;
+            }
+        }
+        while (in != end)
+            *out++ = units_[*in++];
+        return text;
+    }
+
+private:
+    std::array<char16_t, 256> units_{};
+    char16_t upperOffset_ = 0;
+    bool usable_ = false;
+    bool runs_ = true;
+};
+
 } // namespace
 
 QuestionCells DecodeQuestionLines(const QuestionLines &lines)
@@ -40,6 +149,12 @@ QuestionCells DecodeQuestionLines(const QuestionLines &lines)
     if (DecodeAllAsUtf8(lines, cells))
         return cells;
 
+    static const SingleByteTable table;
+    if (table.Usable()) {
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            cells[i] = table.Decode(lines[i]);
+        return cells;
+    }
     QStringDecoder cp1251 = Windows1251Decoder();
     for (std::size_t i = 0; i < lines.size(); ++i)
         cells[i] = cp1251(lines[i]);

@@ -1,0 +1,14 @@
+// The floor for start-up: a Qt Widgets program that shows an empty window of
+// the test window's client size and does nothing else.
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(920, 457);
+    window.show();
+    return app.exec();
+}

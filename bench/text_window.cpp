@@ -1,0 +1,18 @@
+// A second floor for start-up: the empty window with one line of text in
+// it. Drawing any text brings in the font configuration and a rasteriser,
+// which the empty window never needs.
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setFixedSize(920, 457);
+    QLabel label(QStringLiteral("Тестирование"), &window);
+    label.move(20, 20);
+    window.show();
+    return app.exec();
+}
