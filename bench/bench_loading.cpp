@@ -4,6 +4,8 @@
 // loader on the bytes in memory, its line-splitting step alone, and the real
 // file path; the baselines find the 125th line end in the same bytes with
 // memchr, in memory and through read(), and read while keeping the bytes.
+// For the Windows-1251 line, also its decoding alone against the library's
+// own decoder, which the loader's byte table stands in for.
 
 #include "huge_pages.h"
 #include "load_questions.h"
@@ -151,6 +153,25 @@ void Register(const Fixture &f)
         }
         perLoad(state);
     });
+    if (f.name == "first_line_100MB") {
+        // Decoding only: the lines are split once, outside the timing.
+        auto lines = std::make_shared<QuestionLines>(SplitQuestionLines(f.bytes));
+        benchmark::RegisterBenchmark(("decode/" + f.name).c_str(), [lines, perLoad](benchmark::State &state) {
+            for (auto _ : state)
+                benchmark::DoNotOptimize(DecodeQuestionLines(*lines));
+            perLoad(state);
+        });
+        benchmark::RegisterBenchmark(("decode_library/" + f.name).c_str(), [lines, perLoad](benchmark::State &state) {
+            for (auto _ : state) {
+                QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
+                QuestionCells cells;
+                for (std::size_t i = 0; i < lines->size(); ++i)
+                    cells[i] = cp1251((*lines)[i]);
+                benchmark::DoNotOptimize(cells);
+            }
+            perLoad(state);
+        });
+    }
     const std::string path = QFile::encodeName(f.path).toStdString();
     benchmark::RegisterBenchmark(("read/" + f.name).c_str(), [&f, perLoad, path](benchmark::State &state) {
         for (auto _ : state) {

@@ -200,6 +200,10 @@ def main():
             a, b = load[f"{kind}/sample"]["real"], load[f"{kind}/sample_then_1GiB"]["real"]
             table.add(f"(b) against (a), {what}", us(b), us(a) + " (a)", f"{b / a:.2f}", "<= 1.05",
                       b / a <= 1.05)
+        ours_d, library_d = (load[f"{kind}/first_line_100MB"]["real"]
+                             for kind in ("decode", "decode_library"))
+        table.add("(c) Windows-1251 decoding alone", us(ours_d), us(library_d) + " library decoder",
+                  f"{ours_d / library_d:.2f}")
         for label, name in fixtures[2:]:
             rate = load[f"load/{name}"]["bytes_per_second"] / 1e9
             base = load[f"read/{name}"]["bytes_per_second"] / 1e9

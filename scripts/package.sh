@@ -15,16 +15,7 @@ export DEBIAN_FRONTEND=noninteractive
 # dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
 packages=(cmake g++ make qt6-base-dev dpkg-dev file gzip lintian
           desktop-file-utils appstream xvfb xdotool x11-utils python3)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' \
-        || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update
-    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" "${packages[@]}"
 
 # Debian's own compiler and linker hardening, as a package build would use.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
