@@ -19,7 +19,9 @@ trap 'rm -rf -- "$work"' EXIT
 cp -r -- "$root/fuzz/corpus" "$work/corpus"
 
 status=0
-"$build/question_file_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+# Inputs of up to 64 KiB: lines past the decoder's 4 KiB probe, and files
+# that take the loader more than one read.
+"$build/question_file_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" 2>"$work/log" || status=$?
 grep -v '^#' "$work/log" | tail -n 40 >&2
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")

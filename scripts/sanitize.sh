@@ -15,9 +15,9 @@ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
 cmake --build "$build" --parallel "$(nproc)"
 
-# Reports go to files as well as to the failing test's output: a report from
-# a program that a test script started, and whose output it keeps to itself,
-# must fail the run too.
+# Reports go to files, which are printed at the end and fail the run: a report
+# from a program that a test script started, and whose output it keeps to
+# itself, must fail the run too.
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/sanitizer.XXXXXX")
 trap 'rm -rf -- "$scratch"' EXIT
 # Some tests run the program as another user (nobody), who may not reach the

@@ -3,6 +3,7 @@
 // the bytes, no message comes up and the whole test of 25 questions runs.
 
 #include "form11.h"
+#include "random_source.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -78,9 +78,10 @@ void BadQuestionFilesTest::wholeTestRuns_data()
     QTest::addColumn<QString>("question1");   // the first cell, or a null string to skip
 
     QByteArray binary;
-    QRandomGenerator bytes(1234);
+    RandomSource bytes(1234);
+    bytes.Reseed();
     for (int i = 0; i < 64 * 1024; ++i)
-        binary += char(bytes.bounded(256));
+        binary += char(bytes.Below(256));
     QByteArray everyByte;
     for (int b = 0; b < 256; ++b)
         everyByte += char(b);

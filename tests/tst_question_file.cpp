@@ -154,6 +154,7 @@ private slots:
     void marker();
     void readsFromCurrentDirectory();
     void stopsAfterLine125();
+    void longLinesHoldLittleSpareMemory();
     void byteLimit_data();
     void byteLimit();
     void endlessOrHugeRealFiles_data();
@@ -327,6 +328,27 @@ void QuestionFileTest::stopsAfterLine125()
     const qint64 oneReadBuffer = 64 * 1024;
     QVERIFY2(device.served <= upToLine125 + oneReadBuffer,
              qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
+}
+
+void QuestionFileTest::longLinesHoldLittleSpareMemory()
+{
+    // 125 lines of just over a megabyte: a file well under the byte limit.
+    // Buffers reserved far beyond their lines add up to gigabytes of address
+    // space, which a 32-bit system or a memory limit cannot give.
+    const QByteArray line = QByteArray((1 << 20) + 1, 'x') + '\n';
+    const QByteArray file = line.repeated(kQuestionLineCount);
+
+    const QuestionLines lines = SplitQuestionLines(file);
+
+    qint64 held = 0;
+    for (const QByteArray &l : lines) {
+        QCOMPARE(l.size(), line.size() - 1);
+        held += l.capacity();
+    }
+    const qint64 kept = qint64(kQuestionLineCount) * (line.size() - 1);
+    QVERIFY2(held <= 2 * kept,
+             qPrintable(QStringLiteral("%1 MiB held for %2 MiB of lines")
+                            .arg(held >> 20).arg(kept >> 20)));
 }
 
 void QuestionFileTest::byteLimit_data()

@@ -40,6 +40,15 @@ void Append(QByteArray &line, const char *begin, const char *end)
     line.append(begin, count);
 }
 
+// A line that ended well short of its buffer gives the rest back: 125 lines
+// of just over a megabyte must not hold 64 MiB each until they are decoded.
+// Shrinking a mapping that large moves no bytes.
+void ReleaseSpareRoom(QByteArray &line)
+{
+    if (line.capacity() > kLongLine && line.capacity() > 2 * line.size())
+        line.squeeze();
+}
+
 } // namespace
 
 void QuestionLineSplitter::Feed(QByteArrayView bytes)
@@ -53,6 +62,7 @@ void QuestionLineSplitter::Feed(QByteArrayView bytes)
         if (lineEnd == end) {
             pos = end;   // the line goes on in the next chunk
         } else {
+            ReleaseSpareRoom(lines_[endedLines_]);
             ++endedLines_;
             skippingToLineEnd_ = false;
             pos = lineEnd + 1;

@@ -30,9 +30,13 @@ constexpr int kEnlargedLabel3Left = 232;
 
 constexpr int kMissingFileExitStatus = 1;
 
-// More characters than the controls can ever show, so the cut is never seen:
+// More characters than the controls can show of any text that takes room:
 // Label1 has room for some 24 lines of 921 pixels at its smallest font, an
-// option for one line of 801 pixels, and a character drawn takes a pixel or more.
+// option for one line of 801 pixels, and a visible character takes a pixel
+// or more. Characters that take none (zero-width spaces, combining marks)
+// count too, so a line that starts with tens of thousands of them shows
+// less than the label could hold; laying out a hundred megabytes to find
+// out is what the cut is there to avoid.
 constexpr qsizetype kLabel1TextLimit = 32 * 1024;
 constexpr qsizetype kOptionTextLimit = 2 * 1024;
 

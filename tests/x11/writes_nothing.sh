@@ -25,7 +25,7 @@ start_x
 # LeakSanitizer cannot work under ptrace; in a sanitizer build the other
 # runs of the program check for leaks.
 start_app ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$TRACE" \
-    -e trace=open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat,mknod,mknodat
+    -e trace=open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,link,linkat,symlink,symlinkat,mknod,mknodat,chmod,fchmodat,chown,lchown,fchownat,utime,utimes,utimensat,setxattr,lsetxattr,removexattr,lremovexattr
 
 BUTTON1=(336 412)
 win=$(wait_visible_window '^Тестирование$' 20) \
