@@ -39,6 +39,27 @@ void DismissAnyBox(QString &seen)
     });
 }
 
+// Writes the bytes as "Query.txt", stretched with a hole to sparseSize when
+// that is larger.
+void WriteQuestionFile(const QString &path, const QByteArray &bytes, qint64 sparseSize = 0)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    if (sparseSize > 0)
+        QVERIFY(file.resize(sparseSize));
+}
+
+// Shows the window, which loads the file: no message may come up.
+void ShowWithoutMessage(TForm11 &form)
+{
+    QString box;
+    DismissAnyBox(box);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
+}
+
 constexpr qsizetype kHundredMegabytes = 100'000'000;
 
 } // namespace
@@ -108,19 +129,12 @@ void BadQuestionFilesTest::wholeTestRuns()
     QFETCH(qint64, sparseSize);
     QFETCH(QString, question1);
 
-    QFile file(dir_.filePath(u"Query.txt"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    if (sparseSize > 0)
-        QVERIFY(file.resize(sparseSize));
-    file.close();
+    WriteQuestionFile(dir_.filePath(u"Query.txt"_s), bytes, sparseSize);
+    QVERIFY(!QTest::currentTestFailed());
 
     TForm11 form(RandomSource(7));
-    QString box;
-    DismissAnyBox(box);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
+    ShowWithoutMessage(form);
+    QVERIFY(!QTest::currentTestFailed());
     if (!question1.isNull())
         QCOMPARE(form.Flow().Questions()(1, 1), question1);
 
@@ -144,22 +158,15 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     QByteArray answer = "+a";
     for (int i = 0; i < 1'000'000; ++i)
         answer += "\xF0\x9F\x98\x80";   // U+1F600
-    {
-        QFile file(dir_.filePath(u"Query.txt"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        const QByteArray bytes = FirstLinesThen(line + "\n" + answer, 3);
-        QCOMPARE(file.write(bytes), bytes.size());
-    }
+    WriteQuestionFile(dir_.filePath(u"Query.txt"_s), FirstLinesThen(line + "\n" + answer, 3));
+    QVERIFY(!QTest::currentTestFailed());
     const QString text = QString::fromUtf8(line);
     const QString answerText = QString::fromUtf8(answer).mid(1);
     line.clear();
 
     TForm11 form(RandomSource(11));
-    QString box;
-    DismissAnyBox(box);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
+    ShowWithoutMessage(form);
+    QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(form.Flow().Questions()(1, 1), text);   // the table keeps it whole
     QCOMPARE(form.Flow().Questions()(1, 2).size(), answerText.size() + 1);
 

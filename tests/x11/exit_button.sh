@@ -15,7 +15,6 @@ MODE=${3:?usage: $0 PROGRAM QUESTION_FILE idle|question|result}
 cp -- "$QUESTIONS" "$WORKDIR/Query.txt" || fail "cannot copy $QUESTIONS"
 
 # Places in the window's client area, in pixels at a scale of 1.
-BUTTON1=(336 412)
 BUTTON2=(568 412)
 OPTIONS=(112 152 801 113)   # the four answer options, top to bottom
 
@@ -61,21 +60,7 @@ if [[ $MODE == question || $MODE == result ]]; then
 fi
 
 if [[ $MODE == result ]]; then
-    button1_hash() {
-        screen_region_hash $((WIN_X + 248)) $((WIN_Y + 400)) 177 25
-    }
-    # Away from the button, so that hovering does not change its picture.
-    xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
-    sleep 0.3
-    asking=$(button1_hash) || fail "cannot read the screen"
-    for ((press = 2; press <= 26; press++)); do
-        click_in_window "$win" "${BUTTON1[@]}"
-        sleep 0.02
-    done
-    xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
-    sleep 0.3
-    # The result locks the test: Button1 is greyed out.
-    [[ $(button1_hash) != "$asking" ]] || fail "Button1 looks the same after the result"
+    press_on_to_result "$win" 2
     pid_running "$APP_PID" || fail "the program ended before Выход was clicked"
     log "the result is showing"
 fi

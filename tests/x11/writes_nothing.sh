@@ -27,7 +27,6 @@ start_x
 start_app ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o "$TRACE" \
     -e trace=open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,rmdir,link,linkat,symlink,symlinkat,mknod,mknodat,chmod,fchmodat,chown,lchown,fchownat,utime,utimes,utimensat,setxattr,lsetxattr,removexattr,lremovexattr
 
-BUTTON1=(336 412)
 win=$(wait_visible_window '^Тестирование$' 20) \
     || fail "the main window did not appear within 20 s"
 # A stopped strace lets its tracee go on: the program itself, strace's one
@@ -35,19 +34,8 @@ win=$(wait_visible_window '^Тестирование$' 20) \
 program_pid=$(ps -o pid= --ppid "$APP_PID" | tr -d ' ')
 [[ $program_pid =~ ^[0-9]+$ ]] || fail "cannot tell the program's process under strace"
 EXTRA_PIDS+=("$program_pid")
-window_geometry "$win" || fail "cannot read the geometry of window $win"
-button1_hash() { screen_region_hash $((WIN_X + 248)) $((WIN_Y + 400)) 177 25; }
-xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
-sleep 0.3
-ready=$(button1_hash) || fail "cannot read the screen"
-for ((press = 1; press <= 26; press++)); do
-    click_in_window "$win" "${BUTTON1[@]}"
-    sleep 0.05
-done
-xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
-sleep 0.5
-# The result locks the test, and Button1 greys out: the test ran to its end.
-[[ $(button1_hash) != "$ready" ]] || fail "Button1 looks the same after 26 presses; no result"
+# The whole test, to its result.
+press_on_to_result "$win" 1
 click_in_window "$win" 568 412
 wait_app_exit 10000 || fail "the program still runs 10 s after Выход was clicked"
 (( APP_STATUS == 0 )) || fail "exit status is $APP_STATUS, expected 0"

@@ -227,6 +227,34 @@ click_in_window() {
         || fail "xdotool could not click at ($2,$3) of window $1"
 }
 
+# The window's Button1, in its client coordinates.
+BUTTON1=(336 412)
+
+# Presses Button1 of window $1 until presses $2 to 26 are done, then checks
+# that the result has locked the test: Button1 greys out. Its picture is
+# first taken while a question shows, after the press that renames it, and
+# always with the pointer resting away from it.
+press_on_to_result() {
+    local win=$1 first=$2 press before
+    window_geometry "$win" || fail "cannot read the geometry of window $win"
+    if (( first == 1 )); then
+        click_in_window "$win" "${BUTTON1[@]}"
+        first=2
+    fi
+    xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
+    sleep 0.3
+    before=$(screen_region_hash $((WIN_X + 248)) $((WIN_Y + 400)) 177 25) \
+        || fail "cannot read the screen"
+    for ((press = first; press <= 26; press++)); do
+        click_in_window "$win" "${BUTTON1[@]}"
+        sleep 0.05
+    done
+    xdotool mousemove $((WIN_X + 700)) $((WIN_Y + 330))
+    sleep 0.5
+    [[ $(screen_region_hash $((WIN_X + 248)) $((WIN_Y + 400)) 177 25) != "$before" ]] \
+        || fail "Button1 looks the same after press 26; no result"
+}
+
 # Dismisses a dialog by its default button.
 press_return_in() {
     timeout 5 xdotool windowfocus --sync "$1" || fail "could not focus window $1"
