@@ -17,6 +17,9 @@ cmake --build "$build" --parallel "$(nproc)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz.XXXXXX")
 trap 'rm -rf -- "$work"' EXIT
 cp -r -- "$root/fuzz/corpus" "$work/corpus"
+# The shipped samples seed it too, in both encodings.
+cp -- "$root/examples/Query.txt" "$work/corpus/sample-cp1251-crlf.txt"
+cp -- "$root/examples/utf8/Query.txt" "$work/corpus/sample-utf8-lf.txt"
 
 status=0
 # Inputs of up to 64 KiB: lines past the decoder's 4 KiB probe, and files
