@@ -1,6 +1,7 @@
 #include "question_text.h"
 
 #include "huge_pages.h"
+#include "windows1251.h"
 
 #include <QStringDecoder>
 #include <QtGlobal>
@@ -66,78 +67,46 @@ bool DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
     return true;
 }
 
-QStringDecoder Windows1251Decoder()
+// Windows-1251 puts А to я, bytes 0xC0 to 0xFF, in one run.
+constexpr char16_t kCyrillicRunOffset = u'А' - 0xC0;
+
+constexpr bool UpperQuarterIsOneRun()
 {
-    QStringDecoder decoder("windows-1251", kDecoderFlags);
-    if (decoder.isValid())
-        return decoder;
-    // Qt built without ICU knows no Windows-1251; Latin-1 at least keeps
-    // every byte and loses no line.
-    qWarning("This Qt has no Windows-1251 decoder: Russian text will not show correctly");
-    return QStringDecoder(QStringDecoder::Latin1, kDecoderFlags);
+    for (int byte = 0xC0; byte < 0x100; ++byte) {
+        if (Windows1251Character(uchar(byte)) != char16_t(byte + kCyrillicRunOffset))
+            return false;
+    }
+    return true;
 }
+static_assert(UpperQuarterIsOneRun());
 
-// The single-byte decoder's answer for each of the 256 bytes, asked once.
-// Looking a byte up costs far less than a call into the decoder per line:
-// a 100 MB line decodes in a sixth of the time.
-class SingleByteTable
+QString DecodeWindows1251(QByteArrayView bytes)
 {
-public:
-    SingleByteTable()
-    {
-        QStringDecoder decoder = Windows1251Decoder();
-        for (int byte = 0; byte < 256; ++byte) {
-            const char c = char(byte);
-            const QString text = decoder(QByteArrayView(&c, 1));
-            // A single-byte code page gives one character a byte; anything
-            // else would be a decoder fault, and must not cost a line.
-            units_[byte] = text.size() == 1 ? text.at(0).unicode()
-                                            : char16_t(QChar::ReplacementCharacter);
+    QString text = UninitialisedText(bytes.size());
+    auto *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const uchar *>(bytes.data());
+    const uchar *const end = in + bytes.size();
+    // Blocks without a byte of 0x80 to 0xBF are pure arithmetic, which the
+    // compiler turns into vector code.
+    constexpr std::ptrdiff_t kBlock = 64;
+    while (end - in >= kBlock) {
+        uchar tabled = 0;
+        for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+            tabled |= uchar((in[i] & 0xC0) == 0x80);
+        if (!tabled) {
+            for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+                out[i] = char16_t(in[i] + (in[i] >= 0xC0 ? kCyrillicRunOffset : 0));
+        } else {
+            for (std::ptrdiff_t i = 0; i < kBlock; ++i)
+                out[i] = Windows1251Character(in[i]);
         }
-        // Windows-1251 keeps ASCII and puts А to я, 0xC0 to 0xFF, in one run.
-        upperOffset_ = char16_t(units_[0xC0] - 0xC0);
-        for (int byte = 0; byte < 256; ++byte) {
-            if ((byte < 0x80 && units_[byte] != byte)
-                || (byte >= 0xC0 && units_[byte] != char16_t(byte + upperOffset_)))
-                runs_ = false;
-        }
+        in += kBlock;
+        out += kBlock;
     }
-
-    QString Decode(QByteArrayView bytes) const
-    {
-        QString text = UninitialisedText(bytes.size());
-        auto *out = reinterpret_cast<char16_t *>(text.data());
-        const auto *in = reinterpret_cast<const uchar *>(bytes.data());
-        const uchar *const end = in + bytes.size();
-        if (runs_) {
-            // Blocks without a byte of 0x80 to 0xBF are pure arithmetic,
-            // which the compiler turns into vector code.
-            constexpr std::ptrdiff_t kBlock = 64;
-            while (end - in >= kBlock) {
-                uchar tabled = 0;
-                for (std::ptrdiff_t i = 0; i < kBlock; ++i)
-                    tabled |= uchar((in[i] & 0xC0) == 0x80);
-                if (!tabled) {
-                    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
-                        out[i] = char16_t(in[i] + (in[i] >= 0xC0 ? upperOffset_ : 0));
-                } else {
-                    for (std::ptrdiff_t i = 0; i < kBlock; ++i)
-                        out[i] = units_[in[i]];
-                }
-                in += kBlock;
-                out += kBlock;
-            }
-        }
-        while (in != end)
-            *out++ = units_[*in++];
-        return text;
-    }
-
-private:
-    std::array<char16_t, 256> units_{};
-    char16_t upperOffset_ = 0;
-    bool runs_ = true;
-};
+    while (in != end)
+        *out++ = Windows1251Character(*in++);
+    return text;
+}
 
 } // namespace
 
@@ -147,9 +116,8 @@ QuestionCells DecodeQuestionLines(const QuestionLines &lines)
     if (DecodeAllAsUtf8(lines, cells))
         return cells;
 
-    static const SingleByteTable windows1251;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        cells[i] = windows1251.Decode(lines[i]);
+        cells[i] = DecodeWindows1251(lines[i]);
     return cells;
 }
 

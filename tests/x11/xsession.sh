@@ -16,6 +16,8 @@ export LC_ALL=C.UTF-8
 unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_ENABLE_HIGHDPI_SCALING \
       QT_AUTO_SCREEN_SCALE_FACTOR QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
 export QT_QPA_PLATFORM=xcb
+# Only the bus that start_x starts, never the caller's.
+unset DBUS_SESSION_BUS_ADDRESS
 
 SCRATCH=$(mktemp -d "${TMPDIR:-/tmp}/x11test.XXXXXX") || { echo "FAIL: mktemp" >&2; exit 1; }
 WORKDIR=$SCRATCH/work          # the program's current directory
@@ -24,6 +26,7 @@ chmod 700 "$SCRATCH/runtime"
 export XDG_RUNTIME_DIR=$SCRATCH/runtime
 
 XVFB_PID=
+BUS_PID=
 WM_PID=
 APP_PID=
 EXTRA_PIDS=()
@@ -61,6 +64,7 @@ cleanup() {
     trap - EXIT INT TERM HUP
     stop_pid "$APP_PID"
     for pid in "${EXTRA_PIDS[@]}"; do stop_pid "$pid"; done
+    stop_pid "$BUS_PID"
     stop_pid "$XVFB_PID"
     rm -rf -- "$SCRATCH"
 }
@@ -89,6 +93,7 @@ start_x() {
             DISPLAY=:$(head -n1 "$SCRATCH/display")
             export DISPLAY
             log "Xvfb (pid $XVFB_PID) serves $DISPLAY"
+            start_session_bus
             [[ ${X11_WINDOW_MANAGER:-} == openbox ]] && start_openbox
             return 0
         fi
@@ -97,6 +102,30 @@ start_x() {
     done
     cat "$SCRATCH/xvfb.log" >&2
     fail "Xvfb did not come up within 10 s"
+}
+
+# A desktop session has its own D-Bus session bus. Without one, libdbus in
+# the program would launch a bus daemon of its own (where dbus-x11 is
+# installed), which outlives the program, writes under ~/.dbus, and is not
+# ours to stop.
+start_session_bus() {
+    local i
+    : >"$SCRATCH/bus"
+    dbus-daemon --session --nofork --nopidfile --print-address=3 \
+        3>"$SCRATCH/bus" >"$SCRATCH/dbus.log" 2>&1 &
+    BUS_PID=$!
+    for ((i = 0; i < 1000; i++)); do
+        if [[ $(head -n1 "$SCRATCH/bus" 2>/dev/null) == unix:* ]]; then
+            DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$SCRATCH/bus")
+            export DBUS_SESSION_BUS_ADDRESS
+            log "session bus (pid $BUS_PID) at $DBUS_SESSION_BUS_ADDRESS"
+            return 0
+        fi
+        pid_running "$BUS_PID" || break
+        sleep 0.01
+    done
+    cat "$SCRATCH/dbus.log" >&2
+    fail "the session bus did not come up within 10 s"
 }
 
 # With X11_WINDOW_MANAGER=openbox, start_x puts a window manager on the
