@@ -12,6 +12,16 @@ program shows the number of correct answers and a grade. The question file
 is plain text in UTF-8 or Windows-1251, five lines a question, the correct
 answers marked with a plus sign. All texts of the program are Russian.")
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    # A portable zip, `cpack -G ZIP` (scripts/windows.sh): one folder to unpack.
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME "testirovanie-${PROJECT_VERSION}-windows-x86_64")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    include(CPack)
+    return()
+endif()
+
 # The paths written into the menu entry and the manual page at configure time
 # must be the paths the package installs to.
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")

@@ -1,5 +1,7 @@
 #include "design_fonts.h"
 
+#include "carried_fonts.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -25,6 +27,7 @@ QFont SansSerifFont(int pixelHeight)
 QFont CalligraphicFont(int pixelHeight)
 {
     // Z003 (Debian's fonts-urw-base35) is a chancery hand with Cyrillic letters.
+    AddCarriedFonts();
     return DesignFont({QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003")},
                       QFont::Cursive, pixelHeight);
 }
