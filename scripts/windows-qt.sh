@@ -22,6 +22,9 @@ options=(
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF -DFEATURE_direct2d=OFF
+    # Without Direct2D, Qt's source leaves out its DirectWrite font code, which
+    # the windows plugin would still ask for; GDI's font database it is.
+    -DFEATURE_directwrite=OFF -DFEATURE_directwrite3=OFF
     # Debian's source tarball leaves out the tablet headers.
     -DFEATURE_tabletevent=OFF
     # FEATURE_opengl=OFF alone fails late, in the windows platform plugin.

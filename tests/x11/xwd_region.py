@@ -1,6 +1,9 @@
 """Prints a hash of a rectangle of pixels of an Xvfb frame buffer file.
 
-Usage: xwd_region.py FILE X Y W H
+Usage: xwd_region.py FILE X Y W H [--count RRGGBB | --colours]
+
+With --count it prints how many pixels of the rectangle have that colour,
+with --colours how many different colours it holds.
 
 Xvfb -fbdir keeps each screen as a memory-mapped XWD image, so reading the
 file shows what is on the screen right now, with no screenshot tool. Only the
@@ -16,10 +19,11 @@ XWD_COLOR_SIZE = 12
 
 
 def main(argv):
-    if len(argv) != 6:
+    mode = argv[6:]
+    if len(argv) < 6 or mode not in ([], ["--colours"]) and not (len(mode) == 2 and mode[0] == "--count"):
         sys.exit(__doc__)
     path = argv[1]
-    x, y, w, h = (int(v) for v in argv[2:])
+    x, y, w, h = (int(v) for v in argv[2:6])
     with open(path, "rb") as f:
         data = f.read()
     fields = struct.unpack(">%dI" % HEADER_FIELDS, data[: 4 * HEADER_FIELDS])
@@ -36,11 +40,30 @@ def main(argv):
         sys.exit("rectangle %d,%d %dx%d lies outside the %dx%d screen" % (x, y, w, h, width, height))
     pixels = header_size + ncolors * XWD_COLOR_SIZE
     bpp = bits_per_pixel // 8
-    digest = hashlib.sha1()
+    view = memoryview(data)
+    rows = []
     for row in range(y, y + h):
         start = pixels + row * bytes_per_line + x * bpp
-        digest.update(data[start : start + w * bpp])
-    print(digest.hexdigest())
+        rows.append(view[start : start + w * bpp])
+    if not mode:
+        digest = hashlib.sha1()
+        for row in rows:
+            digest.update(row)
+        print(digest.hexdigest())
+        return
+    byte_order = "little" if fields[7] == 0 else "big"
+    masks = fields[15:18]  # red, green, blue
+    seen = {}
+    for row in rows:
+        for i in range(0, len(row), bpp):
+            value = int.from_bytes(row[i : i + bpp], byte_order)
+            rgb = tuple((value & m) >> ((m & -m).bit_length() - 1) for m in masks)
+            seen[rgb] = seen.get(rgb, 0) + 1
+    if mode[0] == "--colours":
+        print(len(seen))
+    else:
+        want = tuple(int(mode[1][i : i + 2], 16) for i in (0, 2, 4))
+        print(seen.get(want, 0))
 
 
 if __name__ == "__main__":
