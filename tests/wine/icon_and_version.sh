@@ -10,22 +10,41 @@ version=${3:?usage: $0 WINDRES PROGRAM.exe VERSION}
 
 resources=$(mktemp -d) || exit 1
 trap 'rm -rf "$resources"' EXIT
-# windres reads the resources back out of the program as a script (UTF-8).
-(cd "$resources" && "$windres" -i "$program" -O rc -o resources.rc) \
+# windres reads the resources back out of the program as a resource script.
+"$windres" -i "$program" -O rc -o "$resources/resources.rc" \
     || { echo "FAIL: windres cannot read the resources of $program" >&2; exit 1; }
-rc=$resources/resources.rc
 
-status=0
-expect() {
-    grep -qF -- "$2" "$rc" || { echo "FAIL: no $1 in the program's resources (looked for: $2)" >&2; status=1; }
-}
-expect "icon" " ICON "
-IFS=. read -r major minor patch <<<"$version"
-expect "file version" "FILEVERSION $major,$minor,$patch,0"
-expect "product name" 'VALUE "ProductName", "Тестирование"'
-expect "description" 'VALUE "FileDescription", "Тестирование"'
-expect "product version" "VALUE \"ProductVersion\", \"$version\""
-expect "copyright" 'VALUE "LegalCopyright", "©'
-expect "Russian translation" "0x419"
-(( status == 0 )) && echo PASS
-exit $status
+exec /usr/bin/python3 - "$resources/resources.rc" "$version" <<'PY'
+import re
+import sys
+
+script, version = open(sys.argv[1], encoding="latin-1").read(), sys.argv[2]
+
+def text(literal):
+    # windres writes wide strings with C escapes: \xNNNN and octal \NNN.
+    return re.sub(r"\\x([0-9a-fA-F]{4})|\\([0-7]{3})",
+                  lambda m: chr(int(m.group(1), 16) if m.group(1) else int(m.group(2), 8)), literal)
+
+values = {name: text(value) for name, value in
+          re.findall(r'VALUE "(\w+)", L?"((?:[^"\\]|\\.)*)"', script)}
+major, minor, patch = version.split(".")
+failures = []
+if "RT_GROUP_ICON" not in script:
+    failures.append("no icon")
+if not re.search(r"FILEVERSION %s, %s, %s, 0\b" % (major, minor, patch), script):
+    failures.append("file version is not %s" % version)
+expected = {"ProductName": "Тестирование", "FileDescription": "Тестирование",
+            "ProductVersion": version, "FileVersion": version,
+            "OriginalFilename": "testirovanie.exe"}
+for name, want in expected.items():
+    if values.get(name) != want:
+        failures.append("%s is %r, expected %r" % (name, values.get(name), want))
+if not values.get("LegalCopyright", "").startswith("© "):
+    failures.append("copyright is %r" % values.get("LegalCopyright"))
+if not re.search(r'VALUE "Translation", 0x419, 1200', script):
+    failures.append("no Russian translation entry")
+for failure in failures:
+    print("FAIL:", failure, file=sys.stderr)
+print("version information:", values)
+sys.exit(1 if failures else 0)
+PY

@@ -4,6 +4,9 @@
 # No prompts to install .NET or a browser engine, and Wine's own chatter off.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEDEBUG=${WINEDEBUG:--all}
+# None of the build machine's fonts: Z003 from fonts-urw-base35, say, would
+# hide that the program did not bring its own.
+export FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/no-host-fonts.conf
 
 # Makes a fresh Wine prefix in $1 and puts Wine's fonts in its Fonts folder:
 # Debian's Wine does not find them where the package installs them.

@@ -66,9 +66,15 @@ log "program ended ${took} ms after Return, status $APP_STATUS"
 (( took <= 1500 )) || fail "the program took $took ms to end after the box was dismissed"
 
 # Over the whole run, from start to exit, the box is the only window that
-# was ever mapped: no flash of the main window before or after it.
+# was ever mapped: no flash of the main window before or after it. Under a
+# window manager what the screen maps are its frames, one a window.
 mapped=$(mapped_windows) || fail "the log of mapped windows is incomplete"
-[[ $mapped == "$box" ]] \
-    || fail "windows mapped during the run: $(tr '\n' ' ' <<<"$mapped") (only the box $box expected)"
+if [[ -n $WM_PID ]]; then
+    (( $(wc -l <<<"$mapped") == 1 )) \
+        || fail "windows framed during the run: $(tr '\n' ' ' <<<"$mapped") (only the box expected)"
+else
+    [[ $mapped == "$box" ]] \
+        || fail "windows mapped during the run: $(tr '\n' ' ' <<<"$mapped") (only the box $box expected)"
+fi
 
 log "PASS"

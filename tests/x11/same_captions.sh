@@ -10,13 +10,13 @@ source "$(dirname "$0")/xsession.sh" "$@"
 BUTTON2=(568 412)
 CAPTIONS=(0 0 920 270)   # the question and the four options
 
-# Every question and answer alike, so that the random order shows nothing.
+# Every question alike, and its four answers too, so that the random order
+# shows nothing.
 write_file() {
     /usr/bin/python3 - "$WORKDIR/Query.txt" "$1" "$2" <<'PY' || fail "cannot write the question file"
 import sys
 path, encoding, line_end = sys.argv[1], sys.argv[2], sys.argv[3].encode().decode("unicode_escape")
-record = ["Съешь же ещё этих мягких французских булок, да выпей чаю?",
-          "+Ёлка и щётка", "-Эхо «Юг»", "-Ъ, ь и № 5", "-Шило в мешке не утаишь"]
+record = ["Съешь же ещё этих мягких французских булок, да выпей чаю?"] + ["-Ёж, щётка, «Юг», № 5, ъ"] * 4
 lines = record * 25
 open(path, "wb").write((line_end.join(lines) + line_end).encode(encoding))
 PY

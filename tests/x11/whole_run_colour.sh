@@ -51,11 +51,10 @@ for ((i = 0; i < 50; i++)); do
     sleep 0.1
 done
 log "$count navy pixels in the result"
+[[ -n ${X11_SCREENSHOT_DIR:-} ]] && import -window root "$X11_SCREENSHOT_DIR/result.png"
 # Two lines of 26-point text in navy take thousands of pixels; a stray
 # anti-aliased pixel or two would not.
 (( count >= 500 )) || fail "the result is not drawn in navy ($count pixels); not 12 right answers"
 pid_running "$APP_PID" || fail "the program ended during the test"
-shot=${X11_SCREENSHOT_DIR:-}
-[[ -n $shot ]] && import -window root "$shot/result.png"
 
 log "PASS"

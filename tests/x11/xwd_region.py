@@ -52,18 +52,20 @@ def main(argv):
         print(digest.hexdigest())
         return
     byte_order = "little" if fields[7] == 0 else "big"
-    masks = fields[15:18]  # red, green, blue
-    seen = {}
+    masks = fields[14:17]  # red, green, blue
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
+    rgb_mask = masks[0] | masks[1] | masks[2]
+    values = []
     for row in rows:
-        for i in range(0, len(row), bpp):
-            value = int.from_bytes(row[i : i + bpp], byte_order)
-            rgb = tuple((value & m) >> ((m & -m).bit_length() - 1) for m in masks)
-            seen[rgb] = seen.get(rgb, 0) + 1
+        if bpp == 4 and byte_order == sys.byteorder:
+            values.extend(row.cast("I"))
+        else:
+            values.extend(int.from_bytes(row[i : i + bpp], byte_order) for i in range(0, len(row), bpp))
     if mode[0] == "--colours":
-        print(len(seen))
+        print(len({v & rgb_mask for v in values}))
     else:
-        want = tuple(int(mode[1][i : i + 2], 16) for i in (0, 2, 4))
-        print(seen.get(want, 0))
+        want = sum(int(mode[1][2 * i : 2 * i + 2], 16) << shifts[i] for i in range(3))
+        print(sum(1 for v in values if v & rgb_mask == want))
 
 
 if __name__ == "__main__":

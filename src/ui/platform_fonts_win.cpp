@@ -1,4 +1,4 @@
-#include "carried_fonts.h"
+#include "platform_fonts.h"
 
 #include <QFontDatabase>
 
@@ -8,4 +8,12 @@ void AddCarriedFonts()
 {
     static const bool added [[maybe_unused]] =
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Z003-MediumItalic.otf")) >= 0;
+}
+
+// Microsoft Sans Serif is the outline successor of MS Sans Serif, drawn to
+// its metrics, on every Windows; Tahoma is on every Windows too, and Wine
+// brings a face of that name.
+QStringList SansSerifStandIns()
+{
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
 }
