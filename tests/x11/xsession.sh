@@ -6,7 +6,8 @@
 #
 # With X11_WINE=1 the program is a Windows one, run under Wine: start_x then
 # gives it a Wine prefix and server of its own besides the X server, and
-# start_app starts it through wine.
+# start_app starts it through wine. X11_WINE_DPI sets the resolution that
+# Windows reports to programs (96 unless told).
 
 set -u
 
@@ -171,6 +172,12 @@ start_wine() {
     wineserver --foreground --persistent >"$SCRATCH/wineserver.log" 2>&1 &
     WINESERVER_PID=$!
     log "wineserver (pid $WINESERVER_PID) for $WINEPREFIX"
+    if [[ -n ${X11_WINE_DPI:-} ]]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$X11_WINE_DPI" /f >"$SCRATCH/reg.log" 2>&1 \
+            || fail "cannot set the resolution to $X11_WINE_DPI: $(cat "$SCRATCH/reg.log")"
+        log "Windows reports $X11_WINE_DPI pixels per inch"
+    fi
 }
 
 # Ends what still runs in our prefix (Wine's own helper processes), then
