@@ -29,24 +29,13 @@ cmake -S "$root" -B "$build_dir" -G Ninja \
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 if [ "$purpose" = test ]; then
-    # One Wine prefix for this run, made here and thrown away at the end;
-    # the tests that need a desktop of their own copy it.
+    # One booted Wine prefix for this run, thrown away at the end; every
+    # test runs in a copy of its own.
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/testirovanie-wine.XXXXXX")
-    server_pid=
-    finish() {
-        if [ -n "$server_pid" ]; then
-            kill "$server_pid" 2>/dev/null || true
-            wait "$server_pid" 2>/dev/null || true
-        fi
-        rm -rf "$scratch"
-    }
-    trap finish EXIT
+    trap 'rm -rf "$scratch"' EXIT
     source "$root/tests/wine/wine_prefix.sh"
     make_wine_prefix "$scratch/prefix"
-    export WINEPREFIX="$scratch/prefix" WINE_PREFIX_TEMPLATE="$scratch/prefix"
-    # The server stays up for the whole run instead of starting for every test.
-    wineserver --foreground --persistent &
-    server_pid=$!
+    export WINE_PREFIX_TEMPLATE="$scratch/prefix"
     ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 fi
 
