@@ -15,9 +15,11 @@
 
 namespace {
 
+#ifdef TESTIROVANIE_X11
 // Long enough for a window manager on a busy machine; the window waits this
 // long only where one claims to answer and then does not.
 constexpr std::chrono::milliseconds kFramePatience{250};
+#endif
 
 // The window's own geometry that puts it, framed, in the middle of the screen.
 QRect CentredClient(QSize client, const QMarginsF &frame, const QRect &screen)
