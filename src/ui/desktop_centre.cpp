@@ -66,6 +66,7 @@ protected:
         if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
             window_.setGeometry(CentredClient(window_.size(), QMarginsF(handle->frameMargins()),
                                               window_.screen()->geometry()));
+            handle->removeEventFilter(this);   // once only: the user may move it later
             deleteLater();
         }
         return false;
