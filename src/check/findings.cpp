@@ -45,6 +45,10 @@ public:
         const int shiftedFrom = CheckShift();
         for (int q = 1; q <= kQuestionCount && q < shiftedFrom; ++q)
             CheckQuestion(q);
+        // The shift is found before the questions are gone through, and
+        // belongs among them.
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const Finding &a, const Finding &b) { return a.question < b.question; });
         return std::move(findings_);
     }
 

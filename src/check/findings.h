@@ -42,7 +42,8 @@ public:
 bool NeedsAttention(Finding::Kind kind);
 
 // Everything in a loaded file that needs its author's attention or is worth
-// a note: the file's own findings first, then the questions' in their order.
+// a note, in the order of the questions they concern, those that concern
+// the file as a whole first.
 QList<Finding> CheckQuestionFile(const QuestionTable &Questions, const ReadingFacts &facts);
 
 // The question that a line of the file belongs to, and its place in it

@@ -128,13 +128,10 @@ QString LineCountText(const ReadingFacts &facts)
     const QString count = facts.lineCountWhole ? QString::number(facts.lineCount)
                                                : u"не меньше %1"_s.arg(facts.lineCount);
     QString text = u"Строк: %1"_s.arg(count);
-    if (facts.lineCount > kQuestionLineCount) {
-        const qint64 extra = facts.lineCount - kQuestionLineCount;
-        text += u"; после 125-й не читаются %1"_s.arg(facts.lineCountWhole ? QString::number(extra)
-                                                                           : u"не меньше %1"_s.arg(extra));
-    } else if (facts.lineCount < kQuestionLineCount) {
-        text += u"; до 125 не хватает %1"_s.arg(kQuestionLineCount - facts.lineCount);
-    }
+    if (facts.lineCount > kQuestionLineCount)
+        text += u" (программа читает только первые 125)"_s;
+    else if (facts.lineCount < kQuestionLineCount)
+        text += u" (до 125 не хватает %1)"_s.arg(kQuestionLineCount - facts.lineCount);
     return text + u'.';
 }
 

@@ -110,7 +110,7 @@ void CheckFindingsTest::findings_data()
         << WithLine(4, "-") << Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote};
     QTest::newRow("marker and blanks") << WithLine(4, "-  ") << Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote};
 
-    QTest::newRow("124 lines") << Joined(sample.first(124)) << Findings{{Kind::LinesMissing, 25, 125}, kSampleNote};
+    QTest::newRow("124 lines") << Joined(sample.first(124)) << Findings{kSampleNote, {Kind::LinesMissing, 25, 125}};
     QTest::newRow("126 lines: a note") << Joined(sample + QList<QByteArray>{"notes"})
                                        << Findings{{Kind::LinesIgnored, 0, 126}, kSampleNote};
     QTest::newRow("empty file") << QByteArray() << Findings{{Kind::LinesMissing, 1, 1}};
