@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -27,7 +28,7 @@ bool IsConsole(HANDLE handle)
 void WriteToConsole(HANDLE handle, const QString &text)
 {
     constexpr qsizetype kPiece = 4096;
-    const auto *data = reinterpret_cast<const wchar_t *>(text.utf16());
+    const auto *data = reinterpret_cast<const wchar_t *>(text.constData());
     qsizetype left = text.size();
     while (left > 0) {
         qsizetype piece = std::min(left, kPiece);
@@ -42,14 +43,21 @@ void WriteToConsole(HANDLE handle, const QString &text)
 }
 
 // A file or a pipe gets UTF-8, as the editors and tools of today read it.
-void WriteBytes(HANDLE handle, const QByteArray &bytes)
+void WriteUtf8(HANDLE handle, const QString &text)
 {
-    const char *data = bytes.constData();
-    qsizetype left = bytes.size();
+    if (text.isEmpty())
+        return;
+    const auto *wide = reinterpret_cast<const wchar_t *>(text.constData());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, int(text.size()), nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return;
+    std::string bytes(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, int(text.size()), bytes.data(), size, nullptr, nullptr);
+    const char *data = bytes.data();
+    DWORD left = DWORD(bytes.size());
     while (left > 0) {
         DWORD written = 0;
-        if (!WriteFile(handle, data, DWORD(std::min<qsizetype>(left, 1 << 20)), &written, nullptr)
-            || written == 0)
+        if (!WriteFile(handle, data, left, &written, nullptr) || written == 0)
             return;
         data += written;
         left -= written;
@@ -64,7 +72,7 @@ void WriteText(OutputStream stream, const QString &text)
     if (IsConsole(handle))
         WriteToConsole(handle, text);
     else if (handle != nullptr && handle != INVALID_HANDLE_VALUE)
-        WriteBytes(handle, text.toUtf8());
+        WriteUtf8(handle, text);
 }
 
 void HoldOwnConsoleWindow(const QString &prompt)
