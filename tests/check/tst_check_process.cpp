@@ -88,7 +88,7 @@ private slots:
 
 void CheckProcessTest::exitStatus_data()
 {
-    QTest::addColumn<QStringList>("arguments");   // "FILE" is a question file with `bytes`
+    QTest::addColumn<QStringList>("arguments");   // "FILE" is the question file with `bytes`
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("errorText");          // says something on standard error
@@ -103,8 +103,11 @@ void CheckProcessTest::exitStatus_data()
     QTest::newRow("a folder") << QStringList{"."} << QByteArray() << 2 << true;
     QTest::newRow("unknown option") << QStringList{"--lsit", "FILE"} << sample << 2 << true;
     QTest::newRow("two files") << QStringList{"FILE", "FILE"} << sample << 2 << true;
+    // The file is "-Query.txt" in the current folder.
     QTest::newRow("a file named like an option, after --")
-        << QStringList{"--", "FILE"} << sample << 0 << false;
+        << QStringList{"--", "-Query.txt"} << sample << 0 << false;
+    QTest::newRow("a file named like an option, without --")
+        << QStringList{"-Query.txt"} << sample << 2 << true;
 }
 
 void CheckProcessTest::exitStatus()
@@ -117,10 +120,7 @@ void CheckProcessTest::exitStatus()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"-Query.txt"_s);
     WriteFile(path, bytes);
-    arguments.replaceInStrings(u"FILE"_s, u"-Query.txt"_s);
-    // A file whose name begins with "-" is an option unless "--" comes first.
-    if (!arguments.contains(u"--"_s))
-        arguments.replaceInStrings(u"-Query.txt"_s, path);
+    arguments.replaceInStrings(u"FILE"_s, path);
 
     const Run run = RunChecker(arguments, dir.path());
     QCOMPARE(run.status, status);
