@@ -23,6 +23,16 @@ void ReadingFactsScanner::Feed(QByteArrayView bytes)
     const char *const end = pos + bytes.size();
     while (pos != end) {
         if (line_ <= kQuestionLineCount) {
+            // Runs of ordinary bytes, the bulk of any line, are passed over
+            // in a tight loop: only the first of a run changes anything.
+            const char *run = pos;
+            while (run != end && *run != kLineFeed && *run != kCarriageReturn && *run != kCtrlZ)
+                ++run;
+            if (run != pos) {
+                NoteByte(*pos);
+                pos = run;
+                continue;
+            }
             NoteByte(*pos++);
             continue;
         }
