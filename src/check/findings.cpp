@@ -79,36 +79,51 @@ private:
             Add(Finding::Kind::LinesIgnored, kQuestionLineCount + 1);
     }
 
-    // An empty line too many shifts every record after it: a question's
-    // last answer becomes the next question, that question an answer. Such
-    // a run of empty lines is found by the lines after it fitting their
-    // places better without it. Returns the question from which the records
-    // are shifted, past the last one if none are.
+    // How many of the lines from `first` on, over two records, misfit the
+    // places they would have if `offset` lines before them were taken out
+    // (a negative offset) or put in (a positive one).
+    int MisfitsFrom(int first, int offset) const
+    {
+        int count = 0;
+        for (int k = first; k <= std::min(first + kShiftWindow - 1, linesRead_); ++k)
+            count += Misfits(Line(k), PlaceOfLine(k + offset));
+        return count;
+    }
+
+    // Whether the lines from `first` on fit their places clearly better with
+    // one of the offsets than as they stand.
+    bool FitsBetterShifted(int first, int fromOffset, int toOffset) const
+    {
+        const int asRead = MisfitsFrom(first, 0);
+        int best = asRead;
+        for (int offset = fromOffset; offset <= toOffset; ++offset)
+            best = std::min(best, MisfitsFrom(first, offset));
+        return asRead - best >= 2;
+    }
+
+    // A line too many or too few shifts every record after it: a question's
+    // last answer becomes the next question and that question an answer, or
+    // the other way round. Such a place is found by the lines after it
+    // fitting their places better with the shift undone. Returns the
+    // question from which the records are shifted, past the last if none are.
     int CheckShift()
     {
         for (int line = 1; line <= linesRead_; ++line) {
-            if (!Line(line).isEmpty())
-                continue;
-            int runEnd = line;
-            while (runEnd < linesRead_ && Line(runEnd + 1).isEmpty())
-                ++runEnd;
-            const int runLength = runEnd - line + 1;
-            const int windowEnd = std::min(runEnd + kShiftWindow, linesRead_);
-            auto misfitsWithout = [&](int dropped) {
-                int count = 0;
-                for (int k = runEnd + 1; k <= windowEnd; ++k)
-                    count += Misfits(Line(k), PlaceOfLine(k - dropped));
-                return count;
-            };
-            const int asRead = misfitsWithout(0);
-            int best = asRead;
-            for (int dropped = 1; dropped <= std::min(runLength, kLinesPerQuestion - 1); ++dropped)
-                best = std::min(best, misfitsWithout(dropped));
-            if (asRead - best >= 2) {
-                Add(Finding::Kind::ShiftedByEmptyLine, line);
+            if (Line(line).isEmpty()) {
+                int runEnd = line;
+                while (runEnd < linesRead_ && Line(runEnd + 1).isEmpty())
+                    ++runEnd;
+                const int runLength = std::min(runEnd - line + 1, kLinesPerQuestion - 1);
+                if (FitsBetterShifted(runEnd + 1, -runLength, -1)) {
+                    Add(Finding::Kind::ShiftedByEmptyLine, line);
+                    return QuestionOfLine(line);
+                }
+                line = runEnd;
+            } else if (Misfits(Line(line), PlaceOfLine(line))
+                       && FitsBetterShifted(line, 1, kLinesPerQuestion - 1)) {
+                Add(Finding::Kind::ShiftedByMissingLine, line);
                 return QuestionOfLine(line);
             }
-            line = runEnd;
         }
         return kQuestionCount + 1;
     }

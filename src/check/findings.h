@@ -21,6 +21,7 @@ public:
         LinesMissing,             // line: the first of the 125 that the file lacks
         LinesIgnored,             // line: 126, the first that is not read
         ShiftedByEmptyLine,       // line: an empty line after which the records look shifted
+        ShiftedByMissingLine,     // line: the first out of place after a line that seems missing
         EmptyQuestion,
         QuestionLooksLikeAnswer,  // a question line that begins with "+" or "-"
         EmptyAnswer,

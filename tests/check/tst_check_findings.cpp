@@ -90,6 +90,14 @@ void CheckFindingsTest::findings_data()
         << WithLineInserted(13, "") << Findings{{Kind::LinesIgnored, 0, 126}, {Kind::ShiftedByEmptyLine, 3, 13}};
     QTest::newRow("two empty lines")
         << WithLineInserted(16, "\n") << Findings{{Kind::LinesIgnored, 0, 126}, {Kind::ShiftedByEmptyLine, 4, 16}};
+    QList<QByteArray> withoutLine3 = sample;
+    withoutLine3.removeAt(2);
+    QTest::newRow("a line left out")
+        << Joined(withoutLine3) << Findings{{Kind::ShiftedByMissingLine, 1, 5}, {Kind::LinesMissing, 25, 125}};
+    QList<QByteArray> withoutQuestion2 = sample;
+    withoutQuestion2.removeAt(5);
+    QTest::newRow("a question left out")
+        << Joined(withoutQuestion2) << Findings{{Kind::ShiftedByMissingLine, 2, 6}, {Kind::LinesMissing, 25, 125}};
     QTest::newRow("an empty answer shifts nothing")
         << WithLine(5, "") << Findings{{Kind::EmptyAnswer, 1, 5}, kSampleNote};
     QTest::newRow("empty question") << WithLine(6, "") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};
