@@ -12,6 +12,12 @@ constexpr char kCarriageReturn = '\r';
 constexpr char kCtrlZ = '\x1a';
 constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 
+// A byte that the line rules do not act on.
+bool IsOrdinary(char byte)
+{
+    return byte != kLineFeed && byte != kCarriageReturn && byte != kCtrlZ;
+}
+
 } // namespace
 
 void ReadingFactsScanner::Feed(QByteArrayView bytes)
@@ -23,17 +29,12 @@ void ReadingFactsScanner::Feed(QByteArrayView bytes)
     const char *const end = pos + bytes.size();
     while (pos != end) {
         if (line_ <= kQuestionLineCount) {
-            // Runs of ordinary bytes, the bulk of any line, are passed over
-            // in a tight loop: only the first of a run changes anything.
-            const char *run = pos;
-            while (run != end && *run != kLineFeed && *run != kCarriageReturn && *run != kCtrlZ)
-                ++run;
-            if (run != pos) {
-                NoteByte(*pos);
-                pos = run;
-                continue;
-            }
+            const bool ordinary = IsOrdinary(*pos);
             NoteByte(*pos++);
+            // The rest of a run of ordinary bytes, the bulk of any line,
+            // changes nothing: it is passed over in a tight loop.
+            while (ordinary && pos != end && IsOrdinary(*pos))
+                ++pos;
             continue;
         }
         // Past the lines that are loaded only the count and the line ends
