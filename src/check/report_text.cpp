@@ -36,8 +36,11 @@ QString Printable(const QString &text)
         else
             shown += QChar(c);
     }
-    if (length < text.size())
+    if (length < text.size()) {
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);   // half a character would print as a wrong one
         shown += u"… (всего знаков: %1)"_s.arg(text.size());
+    }
     return shown;
 }
 
@@ -56,7 +59,7 @@ QString MarkerName(const QString &answerLine)
         return u"табуляция"_s;
     if (marker.size() == 1 && (marker.at(0).category() == QChar::Other_Format || marker.at(0).unicode() < 0x20))
         return u"невидимый знак U+%1"_s.arg(QString::number(marker.at(0).unicode(), 16).toUpper().rightJustified(4, u'0'));
-    return u"«"_s + marker + u"»"_s;
+    return u"«"_s + Printable(marker) + u"»"_s;
 }
 
 // Russian nouns take one of three forms after a number.
@@ -158,10 +161,12 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
     case Finding::Kind::LinesMissing:
         if (finding.line == kQuestionLineCount)
             return at + u"её в файле нет: последний ответ 25-го вопроса будет пустым."_s;
-        return u"в файле %1, а нужно 125: %2 нет, они будут пустыми (вопросы %3–25)."_s
-            .arg(Counted(facts.lineCount, u"строка", u"строки", u"строк"),
-                 LineRange(finding.line, kQuestionLineCount))
-            .arg(QuestionOfLine(finding.line));
+        return u"в файле %1, а нужно 125: строк %2–125 в нём нет, они будут пустыми (%3)."_s
+            .arg(Counted(facts.lineCount, u"строка", u"строки", u"строк"))
+            .arg(finding.line)
+            .arg(QuestionOfLine(finding.line) == kQuestionCount
+                     ? u"вопрос 25"_s
+                     : u"вопросы %1–25"_s.arg(QuestionOfLine(finding.line)));
     case Finding::Kind::LinesIgnored:
         return u"строки после 125-й программа не читает (примечание)."_s;
     case Finding::Kind::ShiftedByEmptyLine:
