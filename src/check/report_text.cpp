@@ -74,12 +74,13 @@ QString Counted(qint64 n, const char16_t *one, const char16_t *few, const char16
     return u"%1 %2"_s.arg(n).arg(QString::fromUtf16(form));
 }
 
-QString LineList(const QList<int> &lines)
+// "в строке 3" or "в строках 3, 8".
+QString InLines(const QList<int> &lines)
 {
     QStringList numbers;
     for (qsizetype i = 0; i < std::min(lines.size(), kListedLines); ++i)
         numbers << QString::number(lines.at(i));
-    QString list = numbers.join(u", "_s);
+    QString list = (lines.size() == 1 ? u"в строке "_s : u"в строках "_s) + numbers.join(u", "_s);
     if (lines.size() > kListedLines)
         list += u" и ещё в %1"_s.arg(lines.size() - kListedLines);
     return list;
@@ -114,7 +115,7 @@ QString LineEndsText(const ReadingFacts &facts)
         ends << u"CR LF — %1"_s.arg(facts.crLfEnds);
     QString text = u"Концы строк: "_s + (ends.isEmpty() ? u"нет"_s : ends.join(u", "_s));
     if (!facts.loneCrLines.isEmpty())
-        text += u"; одиночные CR (без LF) в строках "_s + LineList(facts.loneCrLines);
+        text += u"; одиночные CR (без LF) "_s + InLines(facts.loneCrLines);
     return text + u'.';
 }
 
@@ -123,7 +124,7 @@ QString CtrlZText(const ReadingFacts &facts)
     QList<int> lines;
     for (const ReadingFacts::CtrlZ &ctrlZ : facts.ctrlZs)
         lines << ctrlZ.line;
-    return u"Ctrl-Z (байт 26): в строках "_s + LineList(lines) + u'.';
+    return u"Ctrl-Z (байт 26): "_s + InLines(lines) + u'.';
 }
 
 QString LineCountText(const ReadingFacts &facts)
