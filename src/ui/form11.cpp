@@ -5,6 +5,7 @@
 #include "design_fonts.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
+#include "question_file_messages.h"
 #include "window_accessible.h"
 
 #include <QCoreApplication>
@@ -224,7 +225,7 @@ void TForm11::UncheckOption(int option)
 
 void TForm11::ReportMissingQuestionFile()
 {
-    QMessageBox box(QMessageBox::NoIcon, Title(), QStringLiteral("Нет файла с вопросами!"),
+    QMessageBox box(QMessageBox::NoIcon, Title(), MissingQuestionFileMessage(),
                     QMessageBox::Ok);
     // Qt would place a box without a parent off centre, by a frame size it
     // guesses; the box is to sit in the middle of the screen.
@@ -242,5 +243,5 @@ void TForm11::ReportMissingQuestionFile()
 void TForm11::ReportReadError(const QString &fileName, const QString &reason)
 {
     QMessageBox::critical(nullptr, Title(),
-                          QStringLiteral("Ошибка чтения файла «%1»:\n%2").arg(fileName, reason));
+                          QuestionFileReadErrorMessage(fileName, reason));
 }
