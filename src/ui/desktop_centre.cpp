@@ -48,8 +48,11 @@ std::optional<QMarginsF> FrameAhead(QWidget &window)
     }
 #endif
     // Elsewhere (Windows) Qt works the frame out from the system's metrics
-    // as it creates the window.
-    return QMarginsF(window.windowHandle()->frameMargins());
+    // as it creates the window. No frame yet may mean one still to come.
+    const QMargins frame = window.windowHandle()->frameMargins();
+    if (frame.isNull())
+        return std::nullopt;
+    return QMarginsF(frame);
 }
 
 // Where the frame cannot be known ahead, the window is placed once more as
