@@ -14,7 +14,7 @@ sudo=()
 export DEBIAN_FRONTEND=noninteractive
 
 # dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
-packages=(cmake g++ make qt6-base-dev dpkg-dev file gzip lintian
+packages=(cmake g++ make qt6-base-dev libxcb1-dev pkgconf dpkg-dev file gzip lintian
           desktop-file-utils appstream xvfb xdotool x11-utils python3)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 

@@ -3,6 +3,7 @@
 #include "application_title.h"
 #include "captions.h"
 #include "design_fonts.h"
+#include "desktop_centre.h"
 #include "fade_out.h"
 #include "question_file_messages.h"
 #include "window_accessible.h"
@@ -17,8 +18,6 @@
 #include <QStyle>
 
 #include <array>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -44,6 +43,17 @@ constexpr qsizetype kOptionTextLimit = 2 * 1024;
 QString Title()
 {
     return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
+
+// Qt hands the focus of a control it disables on to the next one in the tab
+// chain. After the result that is «Выход», and the next Space meant for
+// Button1 would end the program. The window itself keeps the focus instead,
+// so keys do nothing until the user moves on with Tab or the pointer.
+void Disable(QWidget &control)
+{
+    if (control.window()->focusWidget() == &control)
+        control.window()->setFocus(Qt::OtherFocusReason);
+    control.setEnabled(false);
 }
 
 QColor ColourOf(ResultColour colour, const QPalette &palette)
@@ -79,6 +89,10 @@ void TForm11::showEvent(QShowEvent *event)
         return;
     shownBefore_ = true;
     FormShow();
+    // The window is not on the screen yet, and stays off it when the
+    // question file is missing.
+    if (!testAttribute(Qt::WA_DontShowOnScreen))
+        CentreOnDesktop(*this);
 }
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)
@@ -112,7 +126,10 @@ void TForm11::Button2Click()
     // the window stays on screen to fade out.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    FadeOutAndHide(*this, 500ms);
+    FadeOutAndHide(*this, kExitFade);
+    // Clicks and keys that came during the fade are still to be delivered,
+    // and the window is gone: a second «Выход» would run a second fade.
+    setEnabled(false);
 }
 
 void TForm11::Button1MouseMove()
@@ -151,7 +168,10 @@ void TForm11::SetButton1Caption(const QString &caption)
 
 void TForm11::SetButton1Enabled(bool enabled)
 {
-    Button1->setEnabled(enabled);
+    if (enabled)
+        Button1->setEnabled(true);
+    else
+        Disable(*Button1);
 }
 
 void TForm11::SetLabel1Caption(const QString &caption)
@@ -183,7 +203,10 @@ void TForm11::SetOptionVisible(int option, bool visible)
 
 void TForm11::SetOptionEnabled(int option, bool enabled)
 {
-    Option(option)->setEnabled(enabled);
+    if (enabled)
+        Option(option)->setEnabled(true);
+    else
+        Disable(*Option(option));
 }
 
 bool TForm11::IsOptionChecked(int option) const
