@@ -1,7 +1,8 @@
 // Any bytes at all as a question file. Beyond "no crash", every input must
 // give 125 lines free of line ends, each decoded so that encoding it again
 // gives back its bytes, and together they must be the file's first 125 lines
-// with nothing but CRs and Ctrl-Z tails taken out.
+// with nothing but CRs and Ctrl-Z tails taken out, whether or not the facts
+// of the reading are asked for.
 
 #include "load_questions.h"
 #include "question_lines.h"
@@ -12,6 +13,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -62,13 +64,14 @@ const QString &Cell(const QuestionTable &table, int index)
     return table(index / kLinesPerQuestion + 1, index % kLinesPerQuestion + 1);
 }
 
-QuestionTable Read(QByteArrayView input, qint64 limit, LoadResult::Status expected)
+QuestionTable Read(QByteArrayView input, qint64 limit, LoadResult::Status expected,
+                   ReadingFacts *facts = nullptr)
 {
     QByteArray file = input.toByteArray();
     QBuffer device(&file);
     device.open(QIODevice::ReadOnly);
     QuestionTable table;
-    if (ReadQuestions(device, table, limit).status != expected)
+    if (ReadQuestions(device, table, limit, facts).status != expected)
         Fail(expected == LoadResult::Status::Loaded ? "a readable device did not load"
                                                     : "a read past the limit was not reported", 0);
     return table;
@@ -116,6 +119,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (Cell(table, i) != cells[i])
             Fail("the loader's table differs from the decoded lines", i);
     }
+
+    // Asking for the facts of the reading changes nothing of what is
+    // loaded, and they count the file's lines by its LFs.
+    ReadingFacts facts;
+    const QuestionTable withFacts = Read(input, kQuestionFileByteLimit, LoadResult::Status::Loaded, &facts);
+    for (int i = 0; i < kQuestionLineCount; ++i) {
+        if (Cell(withFacts, i) != cells[i])
+            Fail("asking for the reading facts changed the table", i);
+    }
+    const qint64 lineFeeds = std::count(input.begin(), input.end(), '\n');
+    if (facts.lfEnds + facts.crLfEnds != lineFeeds
+        || facts.lineCount != lineFeeds + (size > 0 && input.back() != '\n'))
+        Fail("the reading facts miscount the file's lines", 0);
 
     // With a limit inside the file: whatever does not end its 125 lines
     // within the limit is cut there and reported.

@@ -10,7 +10,11 @@ answers each, read from the file Query.txt in the folder it is started in.
 Questions come in a random order with their answers shuffled; at the end the
 program shows the number of correct answers and a grade. The question file
 is plain text in UTF-8 or Windows-1251, five lines a question, the correct
-answers marked with a plus sign. All texts of the program are Russian.")
+answers marked with a plus sign. All texts of the program are Russian.
+.
+The command testirovanie-check shows the author of a question file how the
+program will read it: the encoding, the line ends, the line count, and each
+question that needs attention.")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32)

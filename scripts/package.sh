@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package, checks it with lintian, installs it with
-# apt-get and starts the installed program under a private Xvfb: from its
-# menu entry, in a folder with a question file, and in one without. A package
+# apt-get, runs the installed checker on the installed sample, and starts the
+# installed program under a private Xvfb: from its menu entry, in a folder
+# with a question file, and in one without. A package
 # that was not installed before is removed again at the end.
 # Exits non-zero when any step fails.
 set -euo pipefail
@@ -13,7 +14,7 @@ sudo=()
 export DEBIAN_FRONTEND=noninteractive
 
 # dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
-packages=(cmake g++ make qt6-base-dev dpkg-dev file gzip lintian
+packages=(cmake g++ make qt6-base-dev libxcb1-dev pkgconf dpkg-dev file gzip lintian
           desktop-file-utils appstream xvfb xdotool x11-utils python3)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
@@ -58,6 +59,10 @@ trap remove_package EXIT
 program=/usr/bin/testirovanie
 entry=/usr/share/applications/testirovanie.desktop
 [[ $(dpkg -S "$program") == testirovanie:* ]] || fail "$program does not come from the package"
+checker=/usr/bin/testirovanie-check
+[[ $(dpkg -S "$checker") == testirovanie:* ]] || fail "$checker does not come from the package"
+echo "== $checker on the installed sample"
+"$checker" /usr/share/testirovanie/Query.txt || fail "$checker does not find the installed sample ready"
 
 run_check() {
     echo "== $*"

@@ -7,9 +7,12 @@ purpose=${1:-run}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$root/build"}
 
-packages=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core)
+packages=(cmake g++ make pkgconf qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core)
 if [ "$purpose" = test ]; then
     packages+=(xvfb xdotool x11-utils python3)
+    # A desktop's own packages: with dbus-x11, a program started without a
+    # session bus launches one, which the tests must never depend on.
+    packages+=(dbus dbus-x11)
     # The reliability checks: a trace of the program's file calls, fuzzing.
     packages+=(strace clang libclang-rt-14-dev)
     # The acceptance suite: a window manager, screenshots, the accessibility tree.

@@ -1,16 +1,23 @@
 // The window on the offscreen platform: its design, the test as the user
-// drives it, and the pointer emphasis of the hint labels.
+// drives it with the pointer and the keyboard, the end of the program, and
+// the pointer emphasis of the hint labels.
 
 #include "form11.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -54,6 +61,36 @@ void PointerTo(TForm11 &form, QWidget *over, QPoint offset = {5, 5})
     QTest::mouseMove(form.windowHandle(), over->mapTo(&form, offset));
 }
 
+// A key pressed and let go as the window system delivers it: to whatever
+// has the focus.
+void PressKey(TForm11 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QTest::keyClick(form.windowHandle(), key, modifiers);
+}
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot change a window's opacity, and says so at
+// every step of the fade.
+void QuietAboutOpacity(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(u"does not support setting window opacity"_s))
+        previousHandler(type, context, message);
+}
+
+// Runs the event loop until the program ends itself; its exit status, or 99
+// when it does not end within five seconds.
+int RunUntilExit()
+{
+    previousHandler = qInstallMessageHandler(QuietAboutOpacity);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    stuck.start(5000);
+    return QCoreApplication::exec();
+}
+
 } // namespace
 
 class Form11Test : public QObject
@@ -75,6 +112,10 @@ private slots:
     void result();
     void pointerEmphasis();
     void tabOrder();
+    void keysOnTheControls_data();
+    void keysOnTheControls();
+    void keysAfterTheResult();
+    void secondExitClickDuringTheFade();
     void deviceSize();
 
 private:
@@ -355,6 +396,130 @@ void Form11Test::tabOrder()
     }
     QCOMPARE(chain, (QList<QWidget *>{form.RadioButton1, form.RadioButton2, form.RadioButton3,
                                       form.RadioButton4, form.Button1, form.Button2}));
+}
+
+void Form11Test::keysOnTheControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<bool>("pressesButton1");
+    QTest::addColumn<bool>("ends");
+
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
+    QTest::newRow("Return on Button1") << u"Button1"_s << Qt::Key_Return << none << true << false;
+    QTest::newRow("keypad Enter on Button1") << u"Button1"_s << Qt::Key_Enter << keypad << true << false;
+    QTest::newRow("Return on Выход") << u"Button2"_s << Qt::Key_Return << none << false << true;
+    QTest::newRow("keypad Enter on Выход") << u"Button2"_s << Qt::Key_Enter << keypad << false << true;
+    QTest::newRow("Return on an option") << u"option"_s << Qt::Key_Return << none << false << false;
+    QTest::newRow("keypad Enter on an option") << u"option"_s << Qt::Key_Enter << keypad << false << false;
+    QTest::newRow("Escape on Button1") << u"Button1"_s << Qt::Key_Escape << none << false << false;
+    QTest::newRow("Escape on Выход") << u"Button2"_s << Qt::Key_Escape << none << false << false;
+    QTest::newRow("Escape on an option") << u"option"_s << Qt::Key_Escape << none << false << false;
+}
+
+// With a question on screen, a key on each kind of control.
+void Form11Test::keysOnTheControls()
+{
+    QFETCH(QString, control);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(bool, pressesButton1);
+    QFETCH(bool, ends);
+
+    TForm11 form(RandomSource(6));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    PressKey(form, Qt::Key_Space);
+    QCOMPARE(form.Flow().StepCount(), 1);
+    QWidget *target = control == u"Button1"_s   ? static_cast<QWidget *>(form.Button1)
+                      : control == u"Button2"_s ? static_cast<QWidget *>(form.Button2)
+                                                : form.RadioButton2;
+    target->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QSignalSpy exits(form.Button2, &QPushButton::clicked);
+
+    if (ends) {
+        QElapsedTimer clock;
+        clock.start();
+        QTimer::singleShot(0, &form, [&] { PressKey(form, key, modifiers); });
+        QCOMPARE(RunUntilExit(), 0);
+        QVERIFY(clock.elapsed() >= TForm11::kExitFade.count());   // after the fade
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.Flow().StepCount(), 1);
+        return;
+    }
+    PressKey(form, key, modifiers);
+    QCOMPARE(form.Flow().StepCount(), pressesButton1 ? 2 : 1);
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(form.isVisible());
+    QVERIFY(!form.RadioButton2->isChecked());
+}
+
+// Space all the way through, as someone who started with it goes on: the
+// presses after the result must not reach «Выход».
+void Form11Test::keysAfterTheResult()
+{
+    TForm11 form(RandomSource(4));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Button1);
+    QSignalSpy exits(form.Button2, &QPushButton::clicked);
+    for (int press = 1; press <= 26; ++press)
+        PressKey(form, Qt::Key_Space);
+    QCOMPARE(form.Flow().StepCount(), 26);
+    const QString result = form.Label1->text();
+    QVERIFY(result.startsWith(u"Тест завершен!"_s));
+
+    // The window keeps the focus, not a control that a key would press.
+    QCOMPARE(QApplication::focusWidget(), &form);
+    for (const auto &[key, modifiers] :
+         std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Space, {}}, {Qt::Key_Return, {}}, {Qt::Key_Enter, Qt::KeypadModifier},
+             {Qt::Key_Escape, {}}, {Qt::Key_Space, {}}})
+        PressKey(form, key, modifiers);
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.Label1->text(), result);
+    QCOMPARE(form.Flow().StepCount(), 26);
+
+    // «Выход» is one Tab away either way round, and the only stop.
+    PressKey(form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    PressKey(form, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+    form.setFocus(Qt::OtherFocusReason);
+    PressKey(form, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.Button2);
+}
+
+void Form11Test::secondExitClickDuringTheFade()
+{
+    TForm11 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSignalSpy exits(form.Button2, &QPushButton::clicked);
+
+    QElapsedTimer clock;
+    clock.start();
+    QTimer::singleShot(0, &form, [&] {
+        // A click made while the window fades waits its turn, as the window
+        // system's events do.
+        const QPointF at = QRectF(form.Button2->rect()).center();
+        const QPointF global = form.Button2->mapToGlobal(at);
+        QCoreApplication::postEvent(form.Button2,
+                                    new QMouseEvent(QEvent::MouseButtonPress, at, global,
+                                                    Qt::LeftButton, Qt::LeftButton, {}));
+        QCoreApplication::postEvent(form.Button2,
+                                    new QMouseEvent(QEvent::MouseButtonRelease, at, global,
+                                                    Qt::LeftButton, Qt::NoButton, {}));
+        QTest::mouseClick(form.Button2, Qt::LeftButton);
+    });
+    QCOMPARE(RunUntilExit(), 0);
+    QCOMPARE(exits.count(), 1);
+    QVERIFY2(clock.elapsed() < 2 * TForm11::kExitFade.count(),
+             qPrintable(u"ended %1 ms after the click"_s.arg(clock.elapsed())));
 }
 
 void Form11Test::deviceSize()

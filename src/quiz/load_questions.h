@@ -1,6 +1,7 @@
 #pragma once
 
 #include "question_table.h"
+#include "reading_facts.h"
 
 #include <QString>
 
@@ -23,9 +24,12 @@ struct LoadResult
 };
 
 // Fills the table from the question file. Nothing past the end of the 125th
-// line is read but what the last read buffer happens to bring.
+// line is read but what the last read buffer happens to bring, unless
+// `facts` are wanted: then the rest is read too, up to the byte bound, only
+// to count its lines; the table and the result are the same either way.
 LoadResult LoadQuestions(QuestionTable &Questions,
-                         const QString &fileName = QString::fromUtf16(kQuestionFileName));
+                         const QString &fileName = QString::fromUtf16(kQuestionFileName),
+                         ReadingFacts *facts = nullptr);
 
 // The most a question file may hold before its 125th line ends. Lines may be
 // long, a hundred megabytes among them, but a file without end (a link to
@@ -35,4 +39,4 @@ inline constexpr qint64 kQuestionFileByteLimit = qint64(128) * 1024 * 1024;
 
 // The same from a device that is open for reading.
 LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions,
-                         qint64 byteLimit = kQuestionFileByteLimit);
+                         qint64 byteLimit = kQuestionFileByteLimit, ReadingFacts *facts = nullptr);

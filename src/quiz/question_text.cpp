@@ -37,7 +37,9 @@ QByteArrayView Probe(const QByteArray &line)
     return QByteArrayView(line).first(cut);
 }
 
-bool DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
+// The index of a line that is not valid UTF-8 (the first one the checks
+// met), or -1 when all are and `cells` hold them.
+int DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, kDecoderFlags);
     // Short lines whole and long ones by their start first: any of them may
@@ -50,7 +52,7 @@ bool DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
         if (lines[i].size() <= kProbeLength)
             cells[i] = text;
         if (utf8.hasError())
-            return false;
+            return int(i);
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].size() <= kProbeLength)
@@ -58,13 +60,13 @@ bool DecodeAllAsUtf8(const QuestionLines &lines, QuestionCells &cells)
         QString text = UninitialisedText(utf8.requiredSpace(lines[i].size()));
         const QChar *end = utf8.appendToBuffer(text.data(), lines[i]);
         if (utf8.hasError())
-            return false;
+            return int(i);
         text.truncate(end - text.constData());
         if (text.capacity() - text.size() > text.size() / 4)
             text.squeeze();   // two bytes of Cyrillic make one character
         cells[i] = std::move(text);
     }
-    return true;
+    return -1;
 }
 
 // Windows-1251 puts А to я, bytes 0xC0 to 0xFF, in one run.
@@ -110,10 +112,13 @@ QString DecodeWindows1251(QByteArrayView bytes)
 
 } // namespace
 
-QuestionCells DecodeQuestionLines(const QuestionLines &lines)
+QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotUtf8)
 {
     QuestionCells cells;
-    if (DecodeAllAsUtf8(lines, cells))
+    const int notUtf8 = DecodeAllAsUtf8(lines, cells);
+    if (firstLineNotUtf8)
+        *firstLineNotUtf8 = notUtf8 + 1;
+    if (notUtf8 < 0)
         return cells;
 
     for (std::size_t i = 0; i < lines.size(); ++i)

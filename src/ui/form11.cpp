@@ -3,7 +3,9 @@
 #include "application_title.h"
 #include "captions.h"
 #include "design_fonts.h"
+#include "desktop_centre.h"
 #include "fade_out.h"
+#include "question_file_messages.h"
 #include "window_accessible.h"
 
 #include <QCoreApplication>
@@ -16,8 +18,6 @@
 #include <QStyle>
 
 #include <array>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -43,6 +43,17 @@ constexpr qsizetype kOptionTextLimit = 2 * 1024;
 QString Title()
 {
     return ApplicationTitle(QCoreApplication::applicationFilePath());
+}
+
+// Qt hands the focus of a control it disables on to the next one in the tab
+// chain. After the result that is «Выход», and the next Space meant for
+// Button1 would end the program. The window itself keeps the focus instead,
+// so keys do nothing until the user moves on with Tab or the pointer.
+void Disable(QWidget &control)
+{
+    if (control.window()->focusWidget() == &control)
+        control.window()->setFocus(Qt::OtherFocusReason);
+    control.setEnabled(false);
 }
 
 QColor ColourOf(ResultColour colour, const QPalette &palette)
@@ -78,6 +89,10 @@ void TForm11::showEvent(QShowEvent *event)
         return;
     shownBefore_ = true;
     FormShow();
+    // The window is not on the screen yet, and stays off it when the
+    // question file is missing.
+    if (!testAttribute(Qt::WA_DontShowOnScreen))
+        CentreOnDesktop(*this);
 }
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)
@@ -111,7 +126,10 @@ void TForm11::Button2Click()
     // the window stays on screen to fade out.
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-    FadeOutAndHide(*this, 500ms);
+    FadeOutAndHide(*this, kExitFade);
+    // Clicks and keys that came during the fade are still to be delivered,
+    // and the window is gone: a second «Выход» would run a second fade.
+    setEnabled(false);
 }
 
 void TForm11::Button1MouseMove()
@@ -150,7 +168,10 @@ void TForm11::SetButton1Caption(const QString &caption)
 
 void TForm11::SetButton1Enabled(bool enabled)
 {
-    Button1->setEnabled(enabled);
+    if (enabled)
+        Button1->setEnabled(true);
+    else
+        Disable(*Button1);
 }
 
 void TForm11::SetLabel1Caption(const QString &caption)
@@ -182,7 +203,10 @@ void TForm11::SetOptionVisible(int option, bool visible)
 
 void TForm11::SetOptionEnabled(int option, bool enabled)
 {
-    Option(option)->setEnabled(enabled);
+    if (enabled)
+        Option(option)->setEnabled(true);
+    else
+        Disable(*Option(option));
 }
 
 bool TForm11::IsOptionChecked(int option) const
@@ -201,7 +225,7 @@ void TForm11::UncheckOption(int option)
 
 void TForm11::ReportMissingQuestionFile()
 {
-    QMessageBox box(QMessageBox::NoIcon, Title(), QStringLiteral("Нет файла с вопросами!"),
+    QMessageBox box(QMessageBox::NoIcon, Title(), MissingQuestionFileMessage(),
                     QMessageBox::Ok);
     // Qt would place a box without a parent off centre, by a frame size it
     // guesses; the box is to sit in the middle of the screen.
@@ -219,5 +243,5 @@ void TForm11::ReportMissingQuestionFile()
 void TForm11::ReportReadError(const QString &fileName, const QString &reason)
 {
     QMessageBox::critical(nullptr, Title(),
-                          QStringLiteral("Ошибка чтения файла «%1»:\n%2").arg(fileName, reason));
+                          QuestionFileReadErrorMessage(fileName, reason));
 }

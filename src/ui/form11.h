@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +30,9 @@ public:
     QLabel *Label1 = nullptr;
     QLabel *Label2 = nullptr;
     QLabel *Label3 = nullptr;
+
+    // How long «Выход» takes to fade the window out.
+    static constexpr std::chrono::milliseconds kExitFade{500};
 
     const TestFlow &Flow() const { return flow_; }
 

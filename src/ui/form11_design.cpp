@@ -8,8 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -49,6 +47,9 @@ QPushButton *ActionButton(QWidget *parent, const QString &caption, QRect geometr
     button->setGeometry(geometry);
     button->setCursor(Qt::PointingHandCursor);
     button->setMouseTracking(true);
+    // As in any dialog, Return and keypad Enter press the focused button as
+    // Space does. Qt gives a button that only where it lies in a QDialog.
+    button->setAutoDefault(true);
     return button;
 }
 
@@ -58,12 +59,11 @@ void TForm11::CreateControls()
 {
     setWindowTitle(QStringLiteral("Тестирование"));
     // A dialog frame with a title and no buttons in it. A plain QWidget, not
-    // a QDialog: Escape and Enter mean nothing here.
+    // a QDialog: there is no default or cancel button, so Escape means
+    // nothing here, nor does Return away from a button.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint);
-    setFixedSize(kClientSize);
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, kClientSize,
-                                    screen()->geometry()));
+    setFixedSize(kClientSize);   // placed in the middle of the screen when first shown
 
     // The workspace colour: what Qt's own MDI area paints its background with.
     QPalette workspace = palette();

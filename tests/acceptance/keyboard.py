@@ -4,9 +4,11 @@ usage: keyboard.py PROGRAM
 
 Tab and Shift+Tab go round the controls in the design's order (the options
 as one group, Button1, Button2), skipping the options while they are hidden;
-Space presses Button1; the Up and Down keys move among the options, which
-lie one above the other, and move the check along once one is checked; Return and Escape do nothing, for the
-window has no default or cancel button.
+Escape does nothing anywhere, for the window has no cancel button; Return
+presses the focused button as Space does, and does nothing on an option,
+for there is no default button either; the Up and Down keys move among the
+options, which lie one above the other, and move the check along once one
+is checked.
 """
 
 import os
@@ -64,22 +66,27 @@ def main(argv):
                         ("shift+Tab", "Button1")]:
             press(key, to, "%s before the first question" % key)
 
-        # Neither Return nor Escape does a thing.
+        # Escape does nothing, on either button.
         label1 = tree.name(controls.Label1)
-        for key in ("Return", "Escape"):
+        for key, on in [("Escape", "Button1"), ("Tab", "Button2"), ("Escape", "Button2"),
+                        ("Tab", "Button1")]:
             session.key(key)
+            if key == "Tab":
+                wait_until(lambda: focus() == on, 5, "Tab to %s (the focus is on %s)" % (on, focus()))
+                continue
             time.sleep(0.5)
-            check(session.app_running(), "%s ended the program" % key)
+            check(session.app_running(), "Escape on %s ended the program" % on)
             check(tree.name(controls.Label1) == label1 and
                   tree.name(controls.Button1) == "Начать тест!",
-                  "%s on Button1 started the test" % key)
+                  "Escape on %s started the test" % on)
 
-        session.key("space")
+        # Return on «Начать тест!» starts the test.
+        session.key("Return")
         question = wait_until(lambda: tree.name(controls.Label1) or None, 5,
-                              "a question after Space on Button1")
-        log("Space showed %r" % question)
+                              "a question after Return on Button1")
+        log("Return showed %r" % question)
         check(tree.name(controls.Button1) == "Следующий вопрос",
-              "Button1 reads %r after Space" % tree.name(controls.Button1))
+              "Button1 reads %r after Return" % tree.name(controls.Button1))
         check(focus() == "Button1", "the focus moved to %s when Button1 was pressed" % focus())
 
         for key, focus_to, checked_now in AMONG_OPTIONS:
@@ -87,7 +94,18 @@ def main(argv):
             check(checked() == checked_now,
                   "after %s the checked option is %s, expected %s" % (key, checked(), checked_now))
 
-        # Space on Button1 once more: the next question, with nothing checked.
+        # Return and Escape on an option change nothing.
+        press("shift+Tab", "RadioButton3", "back to the options")
+        for key in ("Return", "KP_Enter", "Escape"):
+            session.key(key)
+            time.sleep(0.3)
+            check(session.app_running(), "%s on an option ended the program" % key)
+            check(tree.name(controls.Label1) == question, "%s on an option moved the test on" % key)
+            check(focus() == "RadioButton3" and checked() == "RadioButton3",
+                  "%s on an option left the focus on %s and %s checked" % (key, focus(), checked()))
+        press("Tab", "Button1", "Tab from the options")
+
+        # Space on Button1: the next question, with nothing checked.
         session.key("space")
         wait_until(lambda: tree.name(controls.Label1) not in ("", question), 5,
                    "the next question after Space on Button1")

@@ -14,6 +14,7 @@ window properties (xprop, xwininfo); and drive it with xdotool.
 
 import ctypes
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -32,6 +33,15 @@ OPEN_AREA_AT = (700, 330)   # on Label1, clear of every other control
 
 class CheckFailed(Exception):
     pass
+
+
+def exit_fade():
+    """How long «Выход» fades the window, in seconds, as the build read it
+    from the window's code."""
+    value = os.environ.get("EXIT_FADE_MS", "")
+    if not value.isdigit():
+        fail("EXIT_FADE_MS is not set; run the check through ctest")
+    return int(value) / 1000
 
 
 def fail(message):
@@ -100,14 +110,18 @@ def _alive(pid):
 class Session:
     """One desktop with the program on it. Use as a context manager."""
 
-    def __init__(self, program, questions, accessibility=True, scale=None):
-        """questions: the bytes of Query.txt, or None for no such file."""
+    def __init__(self, program, questions, accessibility=True, scale=None, watch_screen=False):
+        """questions: the bytes of Query.txt, or None for no such file.
+        watch_screen: log what happens to the top-level windows (the window
+        manager's frames) from before the program starts, for frames()."""
         self.program = os.path.realpath(program)
         check(os.access(self.program, os.X_OK), "%s is not an executable" % program)
         self.questions = questions
         self.accessibility = accessibility
         self.scale = scale
         self.scale_factor = float(scale) if scale else 1.0
+        self.watch_screen = watch_screen
+        self._syncs = 0
         self._started = []   # Popen objects, in the order started
         self._app = None
         self.exit_status = None
@@ -168,6 +182,11 @@ class Session:
         self._spawn(["openbox", "--sm-disable"], "openbox.log")
         wait_until(self._wm_running, 10, "openbox taking charge of the screen")
 
+        if self.watch_screen:
+            self._spawn(["xev", "-root", "-event", "substructure", "-event", "property"],
+                        "screen.log")
+            self._sync_screen_log()
+
         app_env = dict(env, QT_QPA_PLATFORM="xcb")
         if self.accessibility:
             app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
@@ -219,6 +238,50 @@ class Session:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
+
+    def _sync_screen_log(self):
+        """Returns once the screen log holds everything that happened before
+        this call: the server reports in order, so once a change made to the
+        root window now is logged, so is all that came before it."""
+        self._syncs += 1
+        name = "_ACCEPTANCE_SYNC_%d" % self._syncs
+
+        def logged():
+            # Until xev has selected the events, a change goes unseen: make it again.
+            self.run(["xprop", "-root", "-f", name, "32c", "-set", name, str(self._syncs)])
+            return "(%s)" % name in self.log_of("screen.log")
+        wait_until(logged, 10, "xev logging the screen", interval=0.1)
+
+    def frame_places(self, window):
+        """The places (x, y) of the window manager's frame of window, in the
+        order the screen log saw them from its mapping on: one place means the
+        frame never moved while on the screen."""
+        check(self.watch_screen, "the session does not watch the screen")
+        self._sync_screen_log()
+        frame = "%#x" % window
+        while True:   # up to the child of the root window
+            tree = self.run(["xwininfo", "-tree", "-id", frame])
+            parent = re.search(r"Parent window id: (0x[0-9a-f]+)( \(the root window\))?", tree)
+            check(parent, "cannot find the parent of window %s" % frame)
+            if parent.group(2):
+                break
+            frame = parent.group(1)
+        places, place, mapped = [], None, False
+        for event in self.log_of("screen.log").split("\n\n"):
+            event = event.strip()
+            if not re.search(r"\bwindow %s\b" % frame, event.split("\n", 1)[-1]):
+                continue
+            found = re.search(r"\((-?\d+),(-?\d+)\), width", event)
+            if event.startswith("ConfigureNotify") and found:
+                place = (int(found.group(1)), int(found.group(2)))
+            elif event.startswith("MapNotify"):
+                mapped = True
+            else:
+                continue
+            if mapped and place is not None and (not places or places[-1] != place):
+                places.append(place)
+        check(mapped, "the screen log never saw the frame %s mapped" % frame)
+        return places
 
     def _wm_running(self):
         result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check_status=False)

@@ -2,8 +2,9 @@
 
 usage: start.py PROGRAM
 
-One top-level window titled "Тестирование", its client area 920 x 457 and
-centred on the screen, of fixed size; every control readable in the
+One top-level window titled "Тестирование", its client area 920 x 457,
+framed by the window manager, centred on the screen frame and all from the
+moment it shows, of fixed size; every control readable in the
 accessibility tree with its role and caption; Button1 reads "Начать тест!"
 and has the focus; the options are not showing; both hints show their
 captions at their design places; background and text in the system's
@@ -30,7 +31,7 @@ MWM_FUNC_MINIMIZE, MWM_FUNC_MAXIMIZE, MWM_FUNC_CLOSE = 8, 16, 32
 
 
 def main(argv):
-    with Session(argv[1], file_bytes(distinct_fixture())) as session:
+    with Session(argv[1], file_bytes(distinct_fixture()), watch_screen=True) as session:
         tree = Tree(session)
         window = tree.window()
         win = session.main_window_id()
@@ -49,14 +50,21 @@ def main(argv):
         x, y, w, h = session.geometry(win)
         log("client area at %d,%d size %dx%d" % (x, y, w, h))
         check((w, h) == (920, 457), "the client area is %dx%d, expected 920x457" % (w, h))
-        off = (2 * x + w - SCREEN_W, 2 * y + h - SCREEN_H)   # twice the offset from centre
-        check(all(abs(d) <= 2 for d in off),
-              "the client area's centre is %.1f, %.1f off the screen's" % (off[0] / 2, off[1] / 2))
         frame = [int(v) for v in re.findall(r"\d+", session.xprop(win, "_NET_FRAME_EXTENTS"))]
         check(len(frame) == 4, "the window manager gave the window no frame")
         left, right, top, bottom = frame
-        check(x - left >= 0 and y - top >= 0 and x + w + right <= SCREEN_W
-              and y + h + bottom <= SCREEN_H, "the framed window does not fit on the screen")
+        # The window as the user sees it, frame and all, is what is centred.
+        fx, fy, fw, fh = x - left, y - top, w + left + right, h + top + bottom
+        log("framed window at %d,%d size %dx%d" % (fx, fy, fw, fh))
+        off = (2 * fx + fw - SCREEN_W, 2 * fy + fh - SCREEN_H)   # twice the offset from centre
+        check(all(abs(d) <= 2 for d in off),
+              "the framed window's centre is %.1f, %.1f off the screen's" % (off[0] / 2, off[1] / 2))
+        check(fx >= 0 and fy >= 0 and fx + fw <= SCREEN_W and fy + fh <= SCREEN_H,
+              "the framed window does not fit on the screen")
+        # It came up there: it did not show elsewhere first and jump.
+        places = session.frame_places(win)
+        check(places == [(fx, fy)],
+              "the frame took the places %s on the screen, ending at %d,%d" % (places, fx, fy))
 
         hints = session.xprop(win, "WM_NORMAL_HINTS")
         for bound in ("minimum", "maximum"):

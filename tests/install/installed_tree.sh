@@ -2,7 +2,8 @@
 # Installs the build into a scratch folder (DESTDIR) and checks what a user's
 # system gets: a menu entry that starts the installed program in a folder
 # with a question file, its icon, AppStream data that validates, a manual
-# page that renders cleanly, and the documents with both sample tests.
+# page that renders cleanly, the checker for question files with its own,
+# and the documents with both sample tests.
 #
 # usage: installed_tree.sh BUILD_DIR SOURCE_DIR
 
@@ -87,6 +88,25 @@ if [[ -f $man_page ]]; then
         && pass "manual page names the sample's folder" || fail "manual page does not name $ENTRY_PATH"
 else
     fail "no manual page $man_page"
+fi
+
+# The checker for question files beside the program, with a manual page of its own.
+checker=$root$prefix/bin/$PACKAGE-check
+if [[ -x $checker && -f $checker ]]; then
+    "$checker" "$root$ENTRY_PATH/Query.txt" >"$SCRATCH/check.txt" 2>&1
+    status=$?
+    (( status == 0 )) && pass "installed checker finds the sample ready" \
+        || fail "checker on the sample, status $status: $(cat "$SCRATCH/check.txt")"
+else
+    fail "no checker $prefix/bin/$PACKAGE-check"
+fi
+checker_man=$root$prefix/share/man/man1/$PACKAGE-check.1.gz
+if [[ -f $checker_man ]]; then
+    MANWIDTH=80 man --warnings -E UTF-8 -l "$checker_man" >"$SCRATCH/check-man.txt" 2>"$SCRATCH/check-man.log"
+    [[ ! -s $SCRATCH/check-man.log ]] && pass "checker's manual page renders without warnings" \
+        || fail "man $PACKAGE-check: $(cat "$SCRATCH/check-man.log")"
+else
+    fail "no manual page $checker_man"
 fi
 
 doc=$root$prefix/share/doc/$PACKAGE

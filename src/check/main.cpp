@@ -1,0 +1,77 @@
+// testirovanie-check: shows the author of a question file how the program
+// will read it, with the program's own loader.
+
+#include "console.h"
+#include "findings.h"
+#include "load_questions.h"
+#include "question_file_messages.h"
+#include "report_text.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+enum ExitStatus { kReady = 0, kNeedsAttention = 1, kCannotRead = 2 };
+
+int Run(const QStringList &arguments)
+{
+    bool list = false;
+    QString fileName;
+    bool optionsEnded = false;
+    for (const QString &argument : arguments) {
+        if (!optionsEnded && argument == u"--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
+            WriteText(OutputStream::Out, HelpText());
+            return kReady;
+        } else if (!optionsEnded && argument == u"--list") {
+            list = true;
+        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
+            WriteText(OutputStream::Err, UnknownOptionText(argument));
+            return kCannotRead;
+        } else if (!fileName.isNull()) {
+            WriteText(OutputStream::Err, ExtraArgumentText(argument));
+            return kCannotRead;
+        } else {
+            fileName = argument;
+        }
+    }
+    if (fileName.isNull())
+        fileName = QString::fromUtf16(kQuestionFileName);
+
+    QuestionTable questions;
+    ReadingFacts facts;
+    const LoadResult loaded = LoadQuestions(questions, fileName, &facts);
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    switch (loaded.status) {
+    case LoadResult::Status::Loaded:
+        break;
+    case LoadResult::Status::CannotOpen:
+        WriteText(OutputStream::Err, CannotOpenText(shownName, loaded.reason));
+        return kCannotRead;
+    case LoadResult::Status::ReadError:
+        WriteText(OutputStream::Err, QuestionFileReadErrorMessage(shownName, loaded.reason) + u'\n');
+        return kCannotRead;
+    }
+
+    const QList<Finding> findings = CheckQuestionFile(questions, facts);
+    WriteText(OutputStream::Out, list ? AnswerKeyText(questions)
+                                      : ReportText(shownName, questions, facts, findings));
+    const bool attention = std::any_of(findings.begin(), findings.end(),
+                                       [](const Finding &f) { return NeedsAttention(f.kind); });
+    return attention ? kNeedsAttention : kReady;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int status = Run(QCoreApplication::arguments().mid(1));
+    HoldOwnConsoleWindow(PressEnterText());
+    return status;
+}

@@ -1,0 +1,312 @@
+#include "report_text.h"
+
+#include "question_file_messages.h"
+#include "question_text.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView kProgramName = u"testirovanie-check";
+// Enough of a line to know it by; a line of megabytes is not printed whole.
+constexpr qsizetype kShownLength = 200;
+// Lists of line numbers stop after this many.
+constexpr qsizetype kListedLines = 12;
+
+// Text as it may safely go to a terminal: control characters (a stray
+// escape sequence could change the terminal itself) are shown by their
+// pictures, and a long line is cut.
+QString Printable(const QString &text)
+{
+    QString shown;
+    const qsizetype length = std::min(text.size(), kShownLength);
+    shown.reserve(length + 1);
+    for (qsizetype i = 0; i < length; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c < 0x20)
+            shown += QChar(char16_t(0x2400 + c));
+        else if (c == 0x7F)
+            shown += QChar(u'\u2421');
+        else if (c >= 0x80 && c < 0xA0)
+            shown += u"\uFFFD"_s;
+        else
+            shown += QChar(c);
+    }
+    if (length < text.size()) {
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);   // half a character would print as a wrong one
+        shown += u"… (всего знаков: %1)"_s.arg(text.size());
+    }
+    return shown;
+}
+
+QString Quoted(const QString &text)
+{
+    return text.isEmpty() ? u"(пусто)"_s : u"«"_s + Printable(text) + u"»"_s;
+}
+
+// The marker as a person can see it, even a blank or an invisible one.
+QString MarkerName(const QString &answerLine)
+{
+    const QString marker = answerLine.left(answerLine.size() - AnswerText(answerLine).size());
+    if (marker == u" ")
+        return u"пробел"_s;
+    if (marker == u"\t")
+        return u"табуляция"_s;
+    if (marker.size() == 1 && (marker.at(0).category() == QChar::Other_Format || marker.at(0).unicode() < 0x20))
+        return u"невидимый знак U+%1"_s.arg(QString::number(marker.at(0).unicode(), 16).toUpper().rightJustified(4, u'0'));
+    return u"«"_s + Printable(marker) + u"»"_s;
+}
+
+// Russian nouns take one of three forms after a number.
+QString Counted(qint64 n, const char16_t *one, const char16_t *few, const char16_t *many)
+{
+    const qint64 lastTwo = n % 100;
+    const qint64 last = n % 10;
+    const char16_t *form = (lastTwo >= 11 && lastTwo <= 14) ? many
+                           : last == 1                       ? one
+                           : (last >= 2 && last <= 4)        ? few
+                                                             : many;
+    return u"%1 %2"_s.arg(n).arg(QString::fromUtf16(form));
+}
+
+// "в строке 3" or "в строках 3, 8".
+QString InLines(const QList<int> &lines)
+{
+    QStringList numbers;
+    for (qsizetype i = 0; i < std::min(lines.size(), kListedLines); ++i)
+        numbers << QString::number(lines.at(i));
+    QString list = (lines.size() == 1 ? u"в строке "_s : u"в строках "_s) + numbers.join(u", "_s);
+    if (lines.size() > kListedLines)
+        list += u" и ещё в %1"_s.arg(lines.size() - kListedLines);
+    return list;
+}
+
+QString LineRange(int first, int last)
+{
+    return first == last ? u"строка %1"_s.arg(first) : u"строки %1–%2"_s.arg(first).arg(last);
+}
+
+const QString &Cell(const QuestionTable &Questions, int line)
+{
+    return Questions(QuestionOfLine(line), PlaceOfLine(line));
+}
+
+QString EncodingText(const ReadingFacts &facts)
+{
+    if (!facts.ReadAsUtf8())
+        return u"Кодировка: Windows-1251 (строка %1 — не UTF-8)%2."_s
+            .arg(facts.firstLineNotUtf8)
+            .arg(facts.byteOrderMark ? u", хотя файл начинается с метки порядка байтов UTF-8"_s : QString());
+    return facts.byteOrderMark ? u"Кодировка: UTF-8, с меткой порядка байтов (BOM)."_s
+                               : u"Кодировка: UTF-8, без метки порядка байтов."_s;
+}
+
+QString LineEndsText(const ReadingFacts &facts)
+{
+    QStringList ends;
+    if (facts.lfEnds)
+        ends << u"LF — %1"_s.arg(facts.lfEnds);
+    if (facts.crLfEnds)
+        ends << u"CR LF — %1"_s.arg(facts.crLfEnds);
+    QString text = u"Концы строк: "_s + (ends.isEmpty() ? u"нет"_s : ends.join(u", "_s));
+    if (!facts.loneCrLines.isEmpty())
+        text += u"; одиночные CR (без LF) "_s + InLines(facts.loneCrLines);
+    return text + u'.';
+}
+
+QString CtrlZText(const ReadingFacts &facts)
+{
+    QList<int> lines;
+    for (const ReadingFacts::CtrlZ &ctrlZ : facts.ctrlZs)
+        lines << ctrlZ.line;
+    return u"Ctrl-Z (байт 26): "_s + InLines(lines) + u'.';
+}
+
+QString LineCountText(const ReadingFacts &facts)
+{
+    const QString count = facts.lineCountWhole ? QString::number(facts.lineCount)
+                                               : u"не меньше %1"_s.arg(facts.lineCount);
+    QString text = u"Строк: %1"_s.arg(count);
+    if (facts.lineCount > kQuestionLineCount)
+        text += u" (программа читает только первые 125)"_s;
+    else if (facts.lineCount < kQuestionLineCount)
+        text += u" (до 125 не хватает %1)"_s.arg(kQuestionLineCount - facts.lineCount);
+    return text + u'.';
+}
+
+QString FindingText(const Finding &finding, const QuestionTable &Questions, const ReadingFacts &facts)
+{
+    const QString at = u"строка %1: "_s.arg(finding.line);
+    switch (finding.kind) {
+    case Finding::Kind::NotUtf8:
+        return at + u"не UTF-8, поэтому весь файл прочитан как Windows-1251, и написанное в UTF-8 "
+                    "покажется искажённым (строка %1 — %2). Сохраните файл целиком в одной "
+                    "кодировке, лучше в UTF-8."_s
+                        .arg(facts.firstMultiByteUtf8Line)
+                        .arg(Quoted(Cell(Questions, facts.firstMultiByteUtf8Line)));
+    case Finding::Kind::ByteOrderMarkShown:
+        return at + u"файл начинается с метки порядка байтов UTF-8, но прочитан как Windows-1251: "
+                    "первый вопрос начнётся со знаков «п»ї»."_s;
+    case Finding::Kind::LoneCarriageReturn:
+        return at + u"одиночный CR (без LF после него) строку не заканчивает и пропадает, так что "
+                    "дальше идёт та же строка. Так бывает со старыми концами строк Mac: сохраните "
+                    "файл с концами строк LF или CR LF."_s;
+    case Finding::Kind::CtrlZCutsLine:
+        return at + u"знак Ctrl-Z (байт 26) обрывает строку: всё после него до конца строки "
+                    "пропадёт. Останется %1."_s.arg(Quoted(Cell(Questions, finding.line)));
+    case Finding::Kind::LinesMissing:
+        if (finding.line == kQuestionLineCount)
+            return at + u"её в файле нет: последний ответ 25-го вопроса будет пустым."_s;
+        return u"в файле %1, а нужно 125: строк %2–125 в нём нет, они будут пустыми (%3)."_s
+            .arg(Counted(facts.lineCount, u"строка", u"строки", u"строк"))
+            .arg(finding.line)
+            .arg(QuestionOfLine(finding.line) == kQuestionCount
+                     ? u"вопрос 25"_s
+                     : u"вопросы %1–25"_s.arg(QuestionOfLine(finding.line)));
+    case Finding::Kind::LinesIgnored:
+        return u"строки после 125-й программа не читает (примечание)."_s;
+    case Finding::Kind::ShiftedByEmptyLine:
+        return at + u"пустая, и после неё всё, похоже, сдвинуто: последний ответ вопроса становится "
+                    "текстом следующего, а вопрос — ответом. Уберите лишнюю пустую строку; вопросы "
+                    "после неё не проверялись."_s;
+    case Finding::Kind::ShiftedByMissingLine:
+        return at + u"не на своём месте: похоже, перед ней не хватает строки, и всё после сдвинуто "
+                    "(текст вопроса попадает в ответы, ответ — в вопросы). Проверьте, что в каждом "
+                    "вопросе пять строк; вопросы отсюда не проверялись."_s;
+    case Finding::Kind::EmptyQuestion:
+        return at + u"вопрос пустой."_s;
+    case Finding::Kind::QuestionLooksLikeAnswer:
+        return at + u"вопрос начинается с «%1», как ответ. Не сдвинуты ли строки?"_s
+            .arg(ShownQuestion(Cell(Questions, finding.line)).left(1));
+    case Finding::Kind::EmptyAnswer:
+        return at + u"строка ответа пустая: ответ будет пустым и никогда не засчитается."_s;
+    case Finding::Kind::MarkerOnly:
+        return at + u"в ответе только пометка %1: вариант ответа будет пустым."_s
+            .arg(MarkerName(Cell(Questions, finding.line)));
+    case Finding::Kind::UnmarkedAnswer:
+        return at + u"ответ начинается не с «+» и не с «-»: первый знак, %1, будет принят за пометку "
+                    "неверного ответа и не виден; ответ покажется как %2."_s
+            .arg(MarkerName(Cell(Questions, finding.line)), Quoted(AnswerText(Cell(Questions, finding.line))));
+    case Finding::Kind::NoCorrectAnswer:
+        return u"ни один ответ не помечен «+»: на этот вопрос нельзя ответить верно."_s;
+    case Finding::Kind::SeveralCorrectAnswers:
+        return u"верных ответов больше одного: засчитывается любой из них (примечание)."_s;
+    }
+    return {};
+}
+
+QString QuestionHeading(const QuestionTable &Questions, int question)
+{
+    const int first = FirstLineOf(question);
+    return u"Вопрос %1 (%2): %3"_s.arg(question)
+        .arg(LineRange(first, first + kLinesPerQuestion - 1), Quoted(ShownQuestion(Questions(question, 1))));
+}
+
+} // namespace
+
+QString ReportText(const QString &fileName, const QuestionTable &Questions,
+                   const ReadingFacts &facts, const QList<Finding> &findings)
+{
+    QStringList out;
+    out << u"Файл: %1"_s.arg(Quoted(fileName));
+    out << EncodingText(facts) << LineEndsText(facts);
+    if (!facts.ctrlZs.isEmpty())
+        out << CtrlZText(facts);
+    out << LineCountText(facts);
+
+    int heading = -1;
+    for (const Finding &finding : findings) {
+        if (finding.question != heading) {
+            heading = finding.question;
+            out << QString();
+            out << (heading == 0 ? u"Файл в целом:"_s : QuestionHeading(Questions, heading));
+        }
+        out << u"  "_s + FindingText(finding, Questions, facts);
+    }
+    out << QString() << VerdictText(findings);
+    return out.join(u'\n') + u'\n';
+}
+
+QString VerdictText(const QList<Finding> &findings)
+{
+    const auto attention = std::count_if(findings.begin(), findings.end(),
+                                         [](const Finding &f) { return NeedsAttention(f.kind); });
+    if (attention > 0)
+        return u"Файл не готов: %1."_s.arg(Counted(attention, u"замечание", u"замечания", u"замечаний"));
+    if (!findings.isEmpty())
+        return u"Файл готов: программа прочитает его так, как задумано (%1)."_s
+            .arg(Counted(findings.size(), u"примечание", u"примечания", u"примечаний"));
+    return u"Файл готов: программа прочитает его так, как задумано."_s;
+}
+
+QString AnswerKeyText(const QuestionTable &Questions)
+{
+    QStringList out;
+    for (int q = 1; q <= kQuestionCount; ++q) {
+        if (q > 1)
+            out << QString();
+        out << u"Вопрос %1: %2"_s.arg(q).arg(Quoted(ShownQuestion(Questions(q, 1))));
+        for (int place = 2; place <= kLinesPerQuestion; ++place) {
+            const QString &answer = Questions(q, place);
+            out << (IsMarkedCorrect(answer) ? u"  верно:    "_s : u"  неверно:  "_s) + Quoted(AnswerText(answer));
+        }
+    }
+    return out.join(u'\n') + u'\n';
+}
+
+QString HelpText()
+{
+    return uR"(Использование: testirovanie-check [ФАЙЛ]
+               testirovanie-check --list [ФАЙЛ]
+
+Показывает автору теста, как программа «Тестирование» прочитает его файл
+с вопросами. ФАЙЛ по умолчанию — Query.txt в текущей папке. Файл читается
+тем же способом, что и в программе, и ничего не записывается.
+
+Отчёт говорит, в какой кодировке прочитан файл (UTF-8 или Windows-1251) и
+есть ли в начале метка порядка байтов; какие в нём концы строк (LF, CR LF,
+одиночные CR и в каких строках); в каких строках знак Ctrl-Z обрывает текст;
+сколько в файле строк и сколько их после 125-й не читается или не хватает.
+Дальше по номерам вопросов всё, что требует внимания: нет ответа с «+»
+(на вопрос нельзя ответить верно) или их несколько (это примечание, не
+ошибка); пустой вопрос или ответ; ответ из одной пометки; ответ, который
+начинается не с «+» и не с «-» (его первый знак станет пометкой и пропадёт);
+вопрос, похожий на ответ; лишняя пустая строка или недостающая строка,
+после которой всё сдвинуто. Последняя строка говорит, готов ли файл.
+
+Параметры:
+  --list      вывести 25 вопросов так, как их покажет программа, по порядку
+              файла, и при каждом ответе — верный он или нет: ключ к тесту
+  -h, --help  показать эту справку
+
+Код выхода:
+  0  ничего не требует внимания
+  1  что-то требует внимания
+  2  файл не открывается или не читается, или неверные параметры
+)"_s;
+}
+
+QString UnknownOptionText(const QString &option)
+{
+    return u"%1: неизвестный параметр %2. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(option));
+}
+
+QString ExtraArgumentText(const QString &argument)
+{
+    return u"%1: лишний аргумент %2: проверяется один файл. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(argument));
+}
+
+QString CannotOpenText(const QString &fileName, const QString &reason)
+{
+    return u"%1\n%2: %3\n"_s.arg(MissingQuestionFileMessage(), Quoted(fileName), reason);
+}
+
+QString PressEnterText()
+{
+    return u"\nНажмите Enter, чтобы закрыть окно."_s;
+}

@@ -1,0 +1,91 @@
+#include "desktop_centre.h"
+
+#ifdef TESTIROVANIE_X11
+#include "frame_extents_x11.h"
+
+#include <QGuiApplication>
+#endif
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <optional>
+
+namespace {
+
+#ifdef TESTIROVANIE_X11
+// Long enough for a window manager on a busy machine; the window waits this
+// long only where one claims to answer and then does not.
+constexpr std::chrono::milliseconds kFramePatience{250};
+#endif
+
+// The window's own geometry that puts it, framed, in the middle of the screen.
+QRect CentredClient(QSize client, const QMarginsF &frame, const QRect &screen)
+{
+    const QSizeF framed(client.width() + frame.left() + frame.right(),
+                        client.height() + frame.top() + frame.bottom());
+    const QPointF topLeft = QRectF(screen).center()
+                            - QPointF(framed.width() / 2, framed.height() / 2)
+                            + QPointF(frame.left(), frame.top());
+    return {topLeft.toPoint(), client};
+}
+
+// The frame the window will have, known before it is shown.
+std::optional<QMarginsF> FrameAhead(QWidget &window)
+{
+#ifdef TESTIROVANIE_X11
+    // The offscreen platform, too, says it is X, but has no connection.
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 && x11->connection()) {
+        const std::optional<QMargins> extents =
+            RequestFrameExtents(x11->connection(), std::uint32_t(window.winId()), kFramePatience);
+        if (!extents)
+            return std::nullopt;
+        // The window manager counts device pixels.
+        return QMarginsF(*extents) / window.devicePixelRatioF();
+    }
+#endif
+    // Elsewhere (Windows) Qt works the frame out from the system's metrics
+    // as it creates the window. No frame yet may mean one still to come.
+    const QMargins frame = window.windowHandle()->frameMargins();
+    if (frame.isNull())
+        return std::nullopt;
+    return QMarginsF(frame);
+}
+
+// Where the frame cannot be known ahead, the window is placed once more as
+// soon as it is on the screen and framed: a jump, but it ends up centred.
+class CentreWhenFramed : public QObject
+{
+public:
+    explicit CentreWhenFramed(QWidget &window) : QObject(&window), window_(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWindow *handle = window_.windowHandle();
+        if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            window_.setGeometry(CentredClient(window_.size(), QMarginsF(handle->frameMargins()),
+                                              window_.screen()->geometry()));
+            handle->removeEventFilter(this);   // once only: the user may move it later
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &window_;
+};
+
+} // namespace
+
+void CentreOnDesktop(QWidget &window)
+{
+    const std::optional<QMarginsF> frame = FrameAhead(window);
+    window.setGeometry(CentredClient(window.size(), frame.value_or(QMarginsF()),
+                                     window.screen()->geometry()));
+    if (!frame)
+        window.windowHandle()->installEventFilter(new CentreWhenFramed(window));
+}

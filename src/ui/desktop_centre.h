@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Places a top-level window so that the window as the user sees it, frame
+// included, sits in the middle of its screen. To be called when the window
+// is about to be shown for the first time: its native window exists, and is
+// not on the screen yet.
+void CentreOnDesktop(QWidget &window);

@@ -1,0 +1,77 @@
+"""A whole test taken with the Space bar alone, and the keys after it.
+
+usage: keyboard_run.py PROGRAM
+
+The focus starts on Button1, so Space presses it 26 times: every question
+once, then the result. Someone who goes on pressing keys after that must
+neither end the program nor change the result: Space, Return and keypad
+Enter do nothing. «Выход» is still a Tab away, and Return on it fades the
+window out and ends the program with status 0.
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from quiz_run import QUESTIONS, distinct_fixture, file_bytes, read_when_changed
+from session import (Controls, Session, Tree, check, exit_fade, log, run_checks, wait_until)
+
+KEYS_AFTER_THE_RESULT = ["space", "space", "Return", "KP_Enter", "space", "Return"]
+
+
+def main(argv):
+    fixture = distinct_fixture()
+    with Session(argv[1], file_bytes(fixture)) as session:
+        tree = Tree(session)
+        window = tree.window()
+        controls = Controls(tree, window)
+
+        def focus():
+            node = tree.focused(window)
+            return controls.by_node(node) if node is not None else None
+
+        wait_until(lambda: focus() == "Button1", 5, "the focus on Button1 at start")
+        questions = {q for q, _ in fixture}
+        seen = []
+        label = tree.name(controls.Label1)
+        for press in range(1, QUESTIONS + 2):
+            session.key("space")
+            label = read_when_changed(tree, controls.Label1, label,
+                                      "Label1 changing after Space number %d" % press)
+            if press <= QUESTIONS:
+                check(label in questions and label not in seen,
+                      "Space number %d shows %r" % (press, label))
+                seen.append(label)
+        result = label
+        log("result: %r" % result)
+        check(result.split("\n") == ["Тест завершен!", "Правильных ответов - 0", "Ваша Оценка - 0"],
+              "the result reads %r after %d questions with nothing picked" % (result, QUESTIONS))
+        check(focus() is None, "after the result the focus is on %s" % focus())
+
+        for key in KEYS_AFTER_THE_RESULT:
+            session.key(key)
+            time.sleep(0.2)
+        time.sleep(0.5)   # a fade, had one begun, would be under way by now
+        check(session.app_running(), "keys after the result ended the program")
+        check(tree.name(controls.Label1) == result,
+              "keys after the result changed Label1 to %r" % tree.name(controls.Label1))
+        check(focus() is None, "keys after the result put the focus on %s" % focus())
+
+        session.key("Tab")
+        wait_until(lambda: focus() == "Button2", 5,
+                   "Tab after the result bringing the focus to Выход (it is on %s)" % focus())
+        pressed = time.monotonic()
+        session.key("Return")
+        status = session.wait_exit(10)
+        took = time.monotonic() - pressed
+        log("Return on Выход: status %d after %.2f s" % (status, took))
+        check(status == 0, "exit status %d after Return on Выход, expected 0" % status)
+        check(took >= exit_fade() * 0.9,
+              "the program ended %.2f s after Return on Выход, before its %.2f s fade"
+              % (took, exit_fade()))
+
+
+if __name__ == "__main__":
+    run_checks(main)

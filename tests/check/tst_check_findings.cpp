@@ -1,0 +1,168 @@
+// What the checker finds in a question file, from small files made out of
+// the sample test with one fault each.
+
+#include "findings.h"
+#include "load_questions.h"
+
+#include <QFile>
+#include <QMetaEnum>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Kind = Finding::Kind;
+using Findings = QList<Finding>;
+
+char *toString(const Finding &finding)
+{
+    const char *kind = QMetaEnum::fromType<Kind>().valueToKey(int(finding.kind));
+    return qstrdup(QByteArray(kind) + " (question " + QByteArray::number(finding.question) + ", line "
+                   + QByteArray::number(finding.line) + ")");
+}
+
+namespace {
+
+QByteArray ReadAll(const char *path)
+{
+    QFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot open %s", path);
+    return file.readAll();
+}
+
+// The UTF-8 sample's 125 lines, without their LFs.
+QList<QByteArray> SampleLines()
+{
+    QList<QByteArray> lines = ReadAll(UTF8_SAMPLE_QUESTION_FILE).split('\n');
+    lines.removeLast();   // after the last LF
+    return lines;
+}
+
+QByteArray Joined(const QList<QByteArray> &lines, const char *lineEnd = "\n")
+{
+    QByteArray bytes;
+    for (const QByteArray &line : lines)
+        bytes += line + lineEnd;
+    return bytes;
+}
+
+// The sample with line `number` (from 1) replaced.
+QByteArray WithLine(int number, const QByteArray &line)
+{
+    QList<QByteArray> lines = SampleLines();
+    lines[number - 1] = line;
+    return Joined(lines);
+}
+
+QByteArray WithLineInserted(int number, const QByteArray &line)
+{
+    QList<QByteArray> lines = SampleLines();
+    lines.insert(number - 1, line);
+    return Joined(lines);
+}
+
+// The sample's eighth question has two correct answers, on purpose: every
+// file made from it has this note.
+const Finding kSampleNote{Kind::SeveralCorrectAnswers, 8, 36};
+
+} // namespace
+
+class CheckFindingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void findings_data();
+    void findings();
+};
+
+void CheckFindingsTest::findings_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Findings>("expected");
+
+    const QList<QByteArray> sample = SampleLines();
+    QTest::newRow("UTF-8 sample") << ReadAll(UTF8_SAMPLE_QUESTION_FILE) << Findings{kSampleNote};
+    QTest::newRow("Windows-1251 sample with CR LF") << ReadAll(SAMPLE_QUESTION_FILE) << Findings{kSampleNote};
+
+    QTest::newRow("empty line between two records")
+        << WithLineInserted(16, "") << Findings{{Kind::LinesIgnored, 0, 126}, {Kind::ShiftedByEmptyLine, 4, 16}};
+    QTest::newRow("empty line inside a record")
+        << WithLineInserted(13, "") << Findings{{Kind::LinesIgnored, 0, 126}, {Kind::ShiftedByEmptyLine, 3, 13}};
+    QTest::newRow("two empty lines")
+        << WithLineInserted(16, "\n") << Findings{{Kind::LinesIgnored, 0, 126}, {Kind::ShiftedByEmptyLine, 4, 16}};
+    QList<QByteArray> withoutLine3 = sample;
+    withoutLine3.removeAt(2);
+    QTest::newRow("a line left out")
+        << Joined(withoutLine3) << Findings{{Kind::ShiftedByMissingLine, 1, 5}, {Kind::LinesMissing, 25, 125}};
+    QList<QByteArray> withoutQuestion2 = sample;
+    withoutQuestion2.removeAt(5);
+    QTest::newRow("a question left out")
+        << Joined(withoutQuestion2) << Findings{{Kind::ShiftedByMissingLine, 2, 6}, {Kind::LinesMissing, 25, 125}};
+    QTest::newRow("an empty answer shifts nothing")
+        << WithLine(5, "") << Findings{{Kind::EmptyAnswer, 1, 5}, kSampleNote};
+    QTest::newRow("empty question") << WithLine(6, "") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};
+    QTest::newRow("question of blanks") << WithLine(6, "  \t") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};
+    QTest::newRow("question that looks like an answer")
+        << WithLine(6, "-" + sample[5]) << Findings{{Kind::QuestionLooksLikeAnswer, 2, 6}, kSampleNote};
+
+    QTest::newRow("answer without its marker")
+        << WithLine(3, sample[2].mid(1)) << Findings{{Kind::UnmarkedAnswer, 1, 3}, kSampleNote};
+    QTest::newRow("no answer marked +")
+        << WithLine(2, "-" + sample[1].mid(1)) << Findings{{Kind::NoCorrectAnswer, 1, 1}, kSampleNote};
+    QTest::newRow("correct answer without its marker")
+        << WithLine(2, sample[1].mid(1))
+        << Findings{{Kind::UnmarkedAnswer, 1, 2}, {Kind::NoCorrectAnswer, 1, 1}, kSampleNote};
+    QTest::newRow("two answers marked +")
+        << WithLine(3, "+" + sample[2].mid(1)) << Findings{{Kind::SeveralCorrectAnswers, 1, 1}, kSampleNote};
+    QTest::newRow("answer that is only its marker")
+        << WithLine(4, "-") << Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote};
+    QTest::newRow("marker and blanks") << WithLine(4, "-  ") << Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote};
+
+    QTest::newRow("124 lines") << Joined(sample.first(124)) << Findings{kSampleNote, {Kind::LinesMissing, 25, 125}};
+    QTest::newRow("126 lines: a note") << Joined(sample + QList<QByteArray>{"notes"})
+                                       << Findings{{Kind::LinesIgnored, 0, 126}, kSampleNote};
+    QTest::newRow("empty file") << QByteArray() << Findings{{Kind::LinesMissing, 1, 1}};
+
+    QTest::newRow("old Mac line ends: one long line")
+        << Joined(sample, "\r") << Findings{{Kind::LoneCarriageReturn, 1, 1}, {Kind::LinesMissing, 1, 2}};
+    QTest::newRow("lone CR inside a line")
+        << WithLine(7, "-Пя\rть") << Findings{{Kind::LoneCarriageReturn, 2, 7}, kSampleNote};
+    QTest::newRow("Ctrl-Z cuts a question")
+        << WithLine(1, "Какая река\x1a самая длинная в Европе?")
+        << Findings{{Kind::CtrlZCutsLine, 1, 1}, kSampleNote};
+    QTest::newRow("Ctrl-Z after the last line: a note")
+        << ReadAll(SAMPLE_QUESTION_FILE) + "\x1a" << Findings{{Kind::LinesIgnored, 0, 126}, kSampleNote};
+    QTest::newRow("Ctrl-Z ending the last line cuts nothing")
+        << Joined(sample).chopped(1) + "\x1a" << Findings{kSampleNote};
+
+    QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + Joined(sample) << Findings{kSampleNote};
+    QTest::newRow("byte-order mark on a Windows-1251 file")
+        << "\xEF\xBB\xBF" + ReadAll(SAMPLE_QUESTION_FILE)
+        << Findings{{Kind::ByteOrderMarkShown, 1, 1}, kSampleNote};
+    QTest::newRow("a line in Windows-1251 within UTF-8")
+        << WithLine(7, ReadAll(SAMPLE_QUESTION_FILE).split('\n').at(6).chopped(1))
+        << Findings{{Kind::NotUtf8, 2, 7}, kSampleNote};
+    QTest::newRow("invalid UTF-8 in a question")
+        << WithLine(1, "\xD0\x9A\xD0") << Findings{{Kind::NotUtf8, 1, 1}, kSampleNote};
+}
+
+void CheckFindingsTest::findings()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(Findings, expected);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Query.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    QuestionTable table;
+    ReadingFacts facts;
+    QCOMPARE(LoadQuestions(table, path, &facts).status, LoadResult::Status::Loaded);
+    QCOMPARE(CheckQuestionFile(table, facts), expected);
+}
+
+QTEST_APPLESS_MAIN(CheckFindingsTest)
+#include "tst_check_findings.moc"

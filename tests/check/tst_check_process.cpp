@@ -1,0 +1,221 @@
+// The checker as its users run it: exit statuses, the answer key, its
+// messages, and a question file left as it was.
+
+#include "findings.h"
+#include "load_questions.h"
+#include "report_text.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Run
+{
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+Run RunChecker(const QStringList &arguments, const QString &workingDirectory = QString())
+{
+    QProcess process;
+    process.setWorkingDirectory(workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
+    process.start(QStringLiteral(CHECKER), arguments);
+    Run run;
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The UTF-8 sample with its first question's correct answer unmarked: that
+// question can no longer be scored.
+QByteArray FaultySample()
+{
+    QByteArray bytes = ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    const qsizetype plus = bytes.indexOf("\n+") + 1;
+    return bytes.remove(plus, 1);
+}
+
+QString LastLine(const QString &text)
+{
+    return text.trimmed().split(u'\n').last();
+}
+
+} // namespace
+
+class CheckProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void exitStatus_data();
+    void exitStatus();
+    void reportEndsWithItsVerdict();
+    void readsQueryTxtInTheCurrentFolder_data();
+    void readsQueryTxtInTheCurrentFolder();
+    void answerKey();
+    void help();
+    void fileUnchanged_data();
+    void fileUnchanged();
+};
+
+void CheckProcessTest::exitStatus_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "FILE" is the question file with `bytes`
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("errorText");          // says something on standard error
+
+    const QByteArray sample = ReadAll(QStringLiteral(SAMPLE_QUESTION_FILE));
+    QTest::newRow("sample: ready, one note") << QStringList{"FILE"} << sample << 0 << false;
+    QTest::newRow("answer key of the sample") << QStringList{"--list", "FILE"} << sample << 0 << false;
+    QTest::newRow("a fault needs attention") << QStringList{"FILE"} << FaultySample() << 1 << false;
+    QTest::newRow("answer key of a faulty file") << QStringList{"--list", "FILE"} << FaultySample() << 1 << false;
+    QTest::newRow("empty file") << QStringList{"FILE"} << QByteArray() << 1 << false;
+    QTest::newRow("no such file") << QStringList{"absent.txt"} << QByteArray() << 2 << true;
+    QTest::newRow("a folder") << QStringList{"."} << QByteArray() << 2 << true;
+    QTest::newRow("unknown option") << QStringList{"--lsit", "FILE"} << sample << 2 << true;
+    QTest::newRow("two files") << QStringList{"FILE", "FILE"} << sample << 2 << true;
+    // The file is "-Query.txt" in the current folder.
+    QTest::newRow("a file named like an option, after --")
+        << QStringList{"--", "-Query.txt"} << sample << 0 << false;
+    QTest::newRow("a file named like an option, without --")
+        << QStringList{"-Query.txt"} << sample << 2 << true;
+}
+
+void CheckProcessTest::exitStatus()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, status);
+    QFETCH(bool, errorText);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"-Query.txt"_s);
+    WriteFile(path, bytes);
+    arguments.replaceInStrings(u"FILE"_s, path);
+
+    const Run run = RunChecker(arguments, dir.path());
+    QCOMPARE(run.status, status);
+    QCOMPARE(!run.err.isEmpty(), errorText);
+    QCOMPARE(run.out.isEmpty(), errorText);
+}
+
+void CheckProcessTest::reportEndsWithItsVerdict()
+{
+    // The report ends with the verdict on exactly what the core finds.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    WriteFile(path, FaultySample());
+    QuestionTable table;
+    ReadingFacts facts;
+    QCOMPARE(LoadQuestions(table, path, &facts).status, LoadResult::Status::Loaded);
+
+    const Run run = RunChecker({path});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(LastLine(run.out), VerdictText(CheckQuestionFile(table, facts)));
+    QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
+}
+
+void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("Query.txt there") << true;
+    QTest::newRow("no Query.txt") << false;
+}
+
+void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
+{
+    QFETCH(bool, present);
+    QTemporaryDir dir;
+    if (present)
+        WriteFile(dir.filePath(u"Query.txt"_s), FaultySample());
+
+    const Run run = RunChecker({}, dir.path());
+    QCOMPARE(run.status, present ? 1 : 2);
+    if (!present)
+        QVERIFY2(run.err.startsWith(u"Нет файла с вопросами!\n«Query.txt»: "_s), qPrintable(run.err));
+}
+
+void CheckProcessTest::answerKey()
+{
+    const Run run = RunChecker({u"--list"_s, QStringLiteral(UTF8_SAMPLE_QUESTION_FILE)});
+    QCOMPARE(run.status, 0);
+    const QStringList blocks = run.out.trimmed().split(u"\n\n"_s);
+    QCOMPARE(blocks.size(), 25);
+    QCOMPARE(blocks.first(), u"Вопрос 1: «Какая река самая длинная в Европе?»\n"
+                             "  верно:    «Волга»\n"
+                             "  неверно:  «Дунай»\n"
+                             "  неверно:  «Днепр»\n"
+                             "  неверно:  «Рейн»"_s);
+    for (int q = 1; q <= 25; ++q) {
+        const QStringList lines = blocks.at(q - 1).split(u'\n');
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(lines.first().startsWith(u"Вопрос %1: «"_s.arg(q)), qPrintable(lines.first()));
+        QCOMPARE(int(lines.filter(u"  верно:"_s).size()), q == 8 ? 2 : 1);
+    }
+}
+
+void CheckProcessTest::help()
+{
+    const Run run = RunChecker({u"--help"_s});
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.startsWith(u"Использование: testirovanie-check [ФАЙЛ]"_s), qPrintable(run.out));
+    for (const QString &option : {u"--list"_s, u"--help"_s, u"Код выхода"_s})
+        QVERIFY2(run.out.contains(option), qPrintable(option));
+}
+
+void CheckProcessTest::fileUnchanged_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("report") << QStringList{};
+    QTest::newRow("answer key") << QStringList{u"--list"_s};
+}
+
+void CheckProcessTest::fileUnchanged()
+{
+    QFETCH(QStringList, options);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    const QByteArray bytes = FaultySample() + "\r\n\x1a";
+    WriteFile(path, bytes);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const QDateTime modified = QFileInfo(path).lastModified();
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
+
+    const Run run = RunChecker(options + QStringList{path}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(ReadAll(path), bytes);
+    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+QTEST_GUILESS_MAIN(CheckProcessTest)
+#include "tst_check_process.moc"

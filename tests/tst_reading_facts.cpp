@@ -1,0 +1,217 @@
+// What the loader reports of reading a file, beside what it loads: line
+// ends, lone CRs, Ctrl-Z, the line count and the encoding it chose.
+
+#include "load_questions.h"
+#include "reading_facts.h"
+
+#include <QBuffer>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+using CtrlZs = QList<ReadingFacts::CtrlZ>;
+
+namespace {
+
+QByteArray Lines(int count, const char *lineEnd = "\n")
+{
+    QByteArray bytes;
+    for (int i = 1; i <= count; ++i)
+        bytes += "L" + QByteArray::number(i) + lineEnd;
+    return bytes;
+}
+
+struct Loaded
+{
+    LoadResult result;
+    QuestionTable table;
+    ReadingFacts facts;
+};
+
+Loaded Read(const QByteArray &bytes, qint64 limit, bool withFacts)
+{
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    Loaded loaded;
+    loaded.result = ReadQuestions(device, loaded.table, limit, withFacts ? &loaded.facts : nullptr);
+    return loaded;
+}
+
+} // namespace
+
+char *toString(const ReadingFacts::CtrlZ &ctrlZ)
+{
+    return qstrdup(QByteArray("Ctrl-Z in line ") + QByteArray::number(ctrlZ.line)
+                   + (ctrlZ.cutText ? " cutting text" : " cutting nothing"));
+}
+
+class ReadingFactsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lineFacts_data();
+    void lineFacts();
+    void lineFactsAnyChunks();
+    void encoding_data();
+    void encoding();
+    void countingStopsAtTheByteBound_data();
+    void countingStopsAtTheByteBound();
+};
+
+void ReadingFactsTest::lineFacts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("lfEnds");
+    QTest::addColumn<qint64>("crLfEnds");
+    QTest::addColumn<QList<int>>("loneCrLines");
+    QTest::addColumn<CtrlZs>("ctrlZs");
+    QTest::addColumn<qint64>("lineCount");
+
+    QTest::newRow("empty file") << QByteArray() << 0LL << 0LL << QList<int>{} << CtrlZs{} << 0LL;
+    QTest::newRow("one line without its end") << QByteArray("a") << 0LL << 0LL << QList<int>{} << CtrlZs{} << 1LL;
+    QTest::newRow("LF and CR LF mixed, last line unended")
+        << QByteArray("a\nb\r\nc\r\nd") << 1LL << 2LL << QList<int>{} << CtrlZs{} << 4LL;
+    QTest::newRow("empty lines count") << QByteArray("\n\n\r\n") << 2LL << 1LL << QList<int>{} << CtrlZs{} << 3LL;
+    QTest::newRow("old Mac line ends: one line")
+        << QByteArray("q\r-a\r+b\r") << 0LL << 0LL << QList<int>{1} << CtrlZs{} << 1LL;
+    QTest::newRow("lone CRs named once per line")
+        << QByteArray("a\rb\rc\nd\n\re\r\r\n") << 2LL << 1LL << QList<int>{1, 3} << CtrlZs{} << 3LL;
+    QTest::newRow("CR before CR LF is lone") << QByteArray("a\r\r\n") << 0LL << 1LL << QList<int>{1} << CtrlZs{} << 1LL;
+    QTest::newRow("Ctrl-Z cuts text") << QByteArray("ok\nab\x1a" "cd\r\n")
+                                      << 1LL << 1LL << QList<int>{} << CtrlZs{{2, true}} << 2LL;
+    QTest::newRow("Ctrl-Z at a line's end cuts nothing")
+        << QByteArray("ab\x1a\r\ncd\x1a") << 0LL << 1LL << QList<int>{} << CtrlZs{{1, false}, {2, false}} << 2LL;
+    QTest::newRow("a CR after a Ctrl-Z is skipped, not lone")
+        << QByteArray("a\x1a\rb\n") << 1LL << 0LL << QList<int>{} << CtrlZs{{1, true}} << 1LL;
+    QTest::newRow("Ctrl-Z alone on a line after the file's end")
+        << Lines(3, "\r\n") + "\x1a" << 0LL << 3LL << QList<int>{} << CtrlZs{{4, false}} << 4LL;
+    QTest::newRow("lines after the 125th counted, their CRs and Ctrl-Z not listed")
+        << Lines(125) + "x\ry\x1az\r\n" + Lines(3) + "tail" << 128LL << 1LL << QList<int>{} << CtrlZs{} << 130LL;
+    QTest::newRow("125 lines exactly, the last unended")
+        << Lines(124, "\r\n") + "L125" << 0LL << 124LL << QList<int>{} << CtrlZs{} << 125LL;
+}
+
+void ReadingFactsTest::lineFacts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, lfEnds);
+    QFETCH(qint64, crLfEnds);
+    QFETCH(QList<int>, loneCrLines);
+    QFETCH(CtrlZs, ctrlZs);
+    QFETCH(qint64, lineCount);
+
+    const Loaded loaded = Read(bytes, kQuestionFileByteLimit, true);
+    QCOMPARE(loaded.result.status, LoadResult::Status::Loaded);
+    QCOMPARE(loaded.facts.lfEnds, lfEnds);
+    QCOMPARE(loaded.facts.crLfEnds, crLfEnds);
+    QCOMPARE(loaded.facts.loneCrLines, loneCrLines);
+    QCOMPARE(loaded.facts.ctrlZs, ctrlZs);
+    QCOMPARE(loaded.facts.lineCount, lineCount);
+    QVERIFY(loaded.facts.lineCountWhole);
+
+    // Asking for the facts changes nothing of what is loaded.
+    const Loaded plain = Read(bytes, kQuestionFileByteLimit, false);
+    QCOMPARE(plain.result.status, loaded.result.status);
+    for (int q = 1; q <= kQuestionCount; ++q) {
+        for (int j = 1; j <= kLinesPerQuestion; ++j)
+            QCOMPARE(loaded.table(q, j), plain.table(q, j));
+    }
+}
+
+void ReadingFactsTest::lineFactsAnyChunks()
+{
+    // The file arrives in pieces of any size: a CR LF or a byte-order mark
+    // cut in two must read the same.
+    const QByteArray bytes = "\xEF\xBB\xBF" "a\r\nb\rc\x1a" "d\r\n" + Lines(130, "\r\n") + "\r";
+    ReadingFactsScanner whole;
+    whole.Feed(bytes);
+    const ReadingFacts expected = whole.Finish({}, 0);
+    QVERIFY(expected.byteOrderMark);
+    for (qsizetype chunk : {1, 2, 3, 7}) {
+        ReadingFactsScanner scanner;
+        for (qsizetype pos = 0; pos < bytes.size(); pos += chunk)
+            scanner.Feed(QByteArrayView(bytes).sliced(pos, std::min(chunk, bytes.size() - pos)));
+        const ReadingFacts facts = scanner.Finish({}, 0);
+        QCOMPARE(facts.byteOrderMark, expected.byteOrderMark);
+        QCOMPARE(facts.lfEnds, expected.lfEnds);
+        QCOMPARE(facts.crLfEnds, expected.crLfEnds);
+        QCOMPARE(facts.loneCrLines, expected.loneCrLines);
+        QCOMPARE(facts.ctrlZs, expected.ctrlZs);
+        QCOMPARE(facts.lineCount, expected.lineCount);
+    }
+    QCOMPARE(expected.loneCrLines, QList<int>{2});
+    QCOMPARE(expected.lineCount, 133);
+}
+
+void ReadingFactsTest::encoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<int>("firstLineNotUtf8");
+    QTest::addColumn<int>("firstMultiByteUtf8Line");
+
+    QTest::newRow("ASCII is UTF-8") << QByteArray("a\nb") << false << 0 << 0;
+    QTest::newRow("UTF-8 Cyrillic") << u"a\nДа"_s.toUtf8() << false << 0 << 2;
+    QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + u"Да"_s.toUtf8() << true << 0 << 1;
+    QTest::newRow("Windows-1251") << QByteArray("a\n\xC4\xE0\n\xCD\xE5\xF2") << false << 2 << 0;
+    QTest::newRow("UTF-8 with one line in Windows-1251")
+        << u"Да\n-Нет\n"_s.toUtf8() + "\xCD\xE5\xF2" << false << 3 << 1;
+    QTest::newRow("byte-order mark before Windows-1251") << QByteArray("\xEF\xBB\xBF\xC4\xE0") << true << 1 << 0;
+    QTest::newRow("byte-order mark not at the start") << QByteArray("a\n\xEF\xBB\xBF") << false << 0 << 2;
+}
+
+void ReadingFactsTest::encoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, byteOrderMark);
+    QFETCH(int, firstLineNotUtf8);
+    QFETCH(int, firstMultiByteUtf8Line);
+
+    const Loaded loaded = Read(bytes, kQuestionFileByteLimit, true);
+    QCOMPARE(loaded.facts.byteOrderMark, byteOrderMark);
+    QCOMPARE(loaded.facts.firstLineNotUtf8, firstLineNotUtf8);
+    QCOMPARE(loaded.facts.ReadAsUtf8(), firstLineNotUtf8 == 0);
+    QCOMPARE(loaded.facts.firstMultiByteUtf8Line, firstMultiByteUtf8Line);
+}
+
+void ReadingFactsTest::countingStopsAtTheByteBound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("readError");   // of the loading itself
+    QTest::addColumn<bool>("countWhole");
+    QTest::addColumn<qint64>("lineCount");
+
+    const QByteArray lines = Lines(200);   // lines 1 to 9 take 3 bytes, 10 to 99 four
+    const qint64 upTo125 = Lines(125).size();
+    QTest::newRow("whole file within the bound") << lines << qint64(lines.size()) << false << true << 200LL;
+    QTest::newRow("bound past line 125: loaded, count cut")
+        << lines << upTo125 + 10 << false << false << 127LL;
+    QTest::newRow("bound at the end of line 125: loaded, count cut")
+        << lines << upTo125 << false << false << 125LL;
+    QTest::newRow("bound before line 125: the loading's read error")
+        << lines << upTo125 - 1 << true << false << 125LL;
+}
+
+void ReadingFactsTest::countingStopsAtTheByteBound()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, limit);
+    QFETCH(bool, readError);
+    QFETCH(bool, countWhole);
+    QFETCH(qint64, lineCount);
+
+    const Loaded loaded = Read(bytes, limit, true);
+    const Loaded plain = Read(bytes, limit, false);
+    const auto status = readError ? LoadResult::Status::ReadError : LoadResult::Status::Loaded;
+    QCOMPARE(loaded.result.status, status);
+    QCOMPARE(plain.result.status, status);
+    QCOMPARE(loaded.table(25, 5), plain.table(25, 5));
+    QCOMPARE(loaded.facts.lineCountWhole, countWhole);
+    QCOMPARE(loaded.facts.lineCount, lineCount);
+}
+
+QTEST_APPLESS_MAIN(ReadingFactsTest)
+#include "tst_reading_facts.moc"
