@@ -29,8 +29,9 @@ values = {name: text(value) for name, value in
           re.findall(r'VALUE "(\w+)", L?"((?:[^"\\]|\\.)*)"', script)}
 major, minor, patch = version.split(".")
 failures = []
-if "RT_GROUP_ICON" not in script:
-    failures.append("no icon")
+# Explorer shows the first icon group; Qt's window class loads IDI_ICON1.
+if not re.search(r'"IDI_ICON1" 14 /\* RT_GROUP_ICON \*/', script):
+    failures.append("no icon named IDI_ICON1")
 if not re.search(r"FILEVERSION %s, %s, %s, 0\b" % (major, minor, patch), script):
     failures.append("file version is not %s" % version)
 expected = {"ProductName": "Тестирование", "FileDescription": "Тестирование",
