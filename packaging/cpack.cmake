@@ -16,6 +16,16 @@ The command testirovanie-check shows the author of a question file how the
 program will read it: the encoding, the line ends, the line count, and each
 question that needs attention.")
 set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+    # A portable zip, `cpack -G ZIP` (scripts/windows.sh): one folder to unpack.
+    set(CPACK_GENERATOR ZIP)
+    set(CPACK_PACKAGE_FILE_NAME "testirovanie-${PROJECT_VERSION}-windows-x86_64")
+    set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+    include(CPack)
+    return()
+endif()
+
 # The paths written into the menu entry and the manual page at configure time
 # must be the paths the package installs to.
 set(CPACK_PACKAGING_INSTALL_PREFIX "${CMAKE_INSTALL_PREFIX}")

@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the real program under a private Xvfb with a
-# window manager, showing the first question of the sample test.
-# usage: scripts/screenshot.sh [OUTPUT.png]   (needs a build in build/)
+# window manager, showing the first question of the sample test. With
+# --windows, docs/screenshot-windows.png of the Windows program under Wine.
+# usage: scripts/screenshot.sh [--windows] [OUTPUT.png]
+#   (needs a build in build/, or for --windows in build-windows/)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-output=$(readlink -f -- "${1:-$root/docs/screenshot.png}")
-
+program=${BUILD_DIR:-$root/build}/src/app/testirovanie
+default_output=$root/docs/screenshot.png
 packages=(xvfb xdotool x11-utils openbox imagemagick python3)
+if [[ ${1:-} == --windows ]]; then
+    shift
+    export X11_WINE=1
+    program=${WINDOWS_BUILD_DIR:-$root/build-windows}/testirovanie.exe
+    default_output=$root/docs/screenshot-windows.png
+    packages+=(wine wine64 fonts-wine)
+fi
+output=$(readlink -f -- "${1:-$default_output}")
+
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
 # The session's clean-up stops what it started by process id; it must not be
 # cut short by errexit, so from here on every step checks for itself.
 set +e +o pipefail
-source "$root/tests/x11/xsession.sh" "${BUILD_DIR:-$root/build}/src/app/testirovanie"
+source "$root/tests/x11/xsession.sh" "$program"
 
 start_x
 openbox --config-file /dev/null >"$SCRATCH/openbox.log" 2>&1 &
@@ -26,7 +37,7 @@ done
 
 cp "$root/examples/Query.txt" "$WORKDIR/" || fail "cannot copy the sample"
 start_app
-window=$(wait_visible_window '^Тестирование$') || fail "the window did not appear"
+window=$(wait_visible_window '^Тестирование$' 60) || fail "the window did not appear"
 sleep 0.5
 # Button1, the action button, at its design place.
 click_in_window "$window" $((248 + 88)) $((400 + 12))

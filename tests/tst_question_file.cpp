@@ -4,6 +4,7 @@
 #include "load_questions.h"
 #include "question_lines.h"
 #include "question_text.h"
+#include "windows1251_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,27 +12,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef Q_OS_LINUX
 #include <csignal>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray Cp1251(const QString &text)
-{
-    QStringEncoder encoder("windows-1251");
-    return encoder(text);
-}
-
-QString FromCp1251(const QByteArray &bytes)
-{
-    QStringDecoder decoder("windows-1251");
-    return decoder(bytes);
-}
 
 // Every byte but the three that the line rules act on, in the order given.
 QByteArray EveryTextByte(int first, int last)
@@ -115,6 +106,7 @@ private:
     After after_;
 };
 
+#ifdef Q_OS_LINUX
 // Runs `body` in a child process, as the user "nobody" when we are root, and
 // returns its exit status. A child still busy after five seconds is killed:
 // the status is then -SIGALRM, and a hang shows as a failure, not a stuck test.
@@ -133,6 +125,7 @@ int InChildProcess(const std::function<int()> &body)
         return -1000;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
+#endif
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {
@@ -157,13 +150,19 @@ private slots:
     void longLinesHoldLittleSpareMemory();
     void byteLimit_data();
     void byteLimit();
-    void endlessOrHugeRealFiles_data();
-    void endlessOrHugeRealFiles();
     void cannotOpen_data();
     void cannotOpen();
+    void heldOpenByAnother_data();
+    void heldOpenByAnother();
+    // These make their fixtures of what only Linux has: /proc, /dev/zero,
+    // sparse files read through /proc's counters, FIFOs, another user.
+#ifdef Q_OS_LINUX
+    void endlessOrHugeRealFiles_data();
+    void endlessOrHugeRealFiles();
     void unreadableFile();
     void fifoWithoutWriterReadsAsEmpty();
     void readErrorAfterOpening();
+#endif
     void readErrorKeepsWhatWasRead();
     void sampleFile();
 };
@@ -392,6 +391,7 @@ void QuestionFileTest::byteLimit()
         QCOMPARE(table(i / 5 + 1, i % 5 + 1), expected[i]);
 }
 
+#ifdef Q_OS_LINUX
 void QuestionFileTest::endlessOrHugeRealFiles_data()
 {
     QTest::addColumn<QString>("kind");
@@ -448,6 +448,7 @@ void QuestionFileTest::endlessOrHugeRealFiles()
     QVERIFY2(read <= mostRead, qPrintable(QStringLiteral("read %1 bytes").arg(read)));
     QCOMPARE(table(1, 1).size(), firstCellSize);
 }
+#endif
 
 void QuestionFileTest::cannotOpen_data()
 {
@@ -472,6 +473,46 @@ void QuestionFileTest::cannotOpen()
     QCOMPARE(table(3, 3), "untouched");
 }
 
+void QuestionFileTest::heldOpenByAnother_data()
+{
+    QTest::addColumn<int>("otherMode");
+    QTest::addColumn<bool>("opens");
+
+    QTest::newRow("held open for reading") << int(QIODevice::ReadOnly) << true;
+#ifdef Q_OS_WIN
+    // Windows keeps a file that someone is writing from us, by share mode.
+    QTest::newRow("held open for writing") << int(QIODevice::WriteOnly | QIODevice::Append) << false;
+#else
+    // Unix has no share modes: the file is read as it stands.
+    QTest::newRow("held open for writing") << int(QIODevice::WriteOnly | QIODevice::Append) << true;
+#endif
+}
+
+void QuestionFileTest::heldOpenByAnother()
+{
+    QFETCH(int, otherMode);
+    QFETCH(bool, opens);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Query.txt");
+    WriteFile(path, "Q\n-a\n");
+    QFile other(path);
+    QVERIFY(other.open(QIODevice::OpenMode(otherMode)));
+    QuestionTable table;
+    table(1, 1) = "untouched";
+
+    const LoadResult result = LoadQuestions(table, path);
+
+    if (opens) {
+        QCOMPARE(result.status, LoadResult::Status::Loaded);
+        QCOMPARE(table(1, 2), "-a");
+    } else {
+        QCOMPARE(result.status, LoadResult::Status::CannotOpen);
+        QVERIFY(!result.reason.isEmpty());
+        QCOMPARE(table(1, 1), "untouched");
+    }
+}
+
+#ifdef Q_OS_LINUX
 void QuestionFileTest::unreadableFile()
 {
     QTemporaryDir dir;
@@ -505,6 +546,7 @@ void QuestionFileTest::fifoWithoutWriterReadsAsEmpty()
     });
     QCOMPARE(status, 0);
 }
+#endif
 
 void QuestionFileTest::readErrorKeepsWhatWasRead()
 {
@@ -522,6 +564,7 @@ void QuestionFileTest::readErrorKeepsWhatWasRead()
     QCOMPARE(table(2, 4), "");
 }
 
+#ifdef Q_OS_LINUX
 void QuestionFileTest::readErrorAfterOpening()
 {
     // Memory at address 0 is never mapped: the link opens, and then the
@@ -539,6 +582,7 @@ void QuestionFileTest::readErrorAfterOpening()
     QVERIFY(!result.reason.isEmpty());
     QCOMPARE(table(1, 1), "");
 }
+#endif
 
 void QuestionFileTest::sampleFile()
 {

@@ -61,7 +61,10 @@ private slots:
     void init();
     void cleanup();
     void missingFileEndsWithoutTheWindow();
+#ifdef Q_OS_LINUX
+    // A file that opens and then fails to read: /proc has one, Windows none.
     void readErrorIsShownThenTheTestRuns();
+#endif
 
 private:
     QTemporaryDir dir_;
@@ -103,6 +106,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
     QVERIFY(!form.windowHandle() || !form.windowHandle()->isVisible());
 }
 
+#ifdef Q_OS_LINUX
 void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
 {
     // Opens, then fails on the first read with an I/O error.
@@ -126,6 +130,7 @@ void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
     QCOMPARE(form.Flow().StepCount(), 1);
     QVERIFY(form.RadioButton1->isVisible());
 }
+#endif
 
 QTEST_MAIN(StartupFailuresTest)
 #include "tst_startup_failures.moc"

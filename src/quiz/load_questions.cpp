@@ -1,5 +1,6 @@
 #include "load_questions.h"
 
+#include "open_for_reading.h"
 #include "question_lines.h"
 #include "question_text.h"
 
@@ -8,58 +9,12 @@
 #include <algorithm>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr qint64 kReadBufferSize = 64 * 1024;
 // A question file is a few kilobytes: small first reads copy in little of
 // what may follow its 125th line.
 constexpr qint64 kFirstReadSize = 4 * 1024;
-
-#ifdef Q_OS_UNIX
-// A FIFO that nobody writes to would block open() for good. Opening without
-// blocking and then going back to blocking reads lets it read as empty.
-bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
-{
-    const int fd = ::open(QFile::encodeName(fileName).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = qt_error_string(errno);
-        return false;
-    }
-    struct stat info {};
-    const int statError = ::fstat(fd, &info) != 0 ? errno : S_ISDIR(info.st_mode) ? EISDIR : 0;
-    if (statError != 0) {
-        *reason = qt_error_string(statError);
-        ::close(fd);
-        return false;
-    }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    // Unbuffered: our own buffer is the only one, so nothing beyond it is read.
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        *reason = file.errorString();
-        ::close(fd);
-        return false;
-    }
-    return true;
-}
-#else
-bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
-{
-    file.setFileName(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        *reason = file.errorString();
-        return false;
-    }
-    return true;
-}
-#endif
 
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "design_fonts.h"
 
+#include "platform_fonts.h"
+
+#include <QFontDatabase>
 #include <QStringList>
 #include <QWidget>
 
@@ -18,13 +21,22 @@ QFont DesignFont(const QStringList &families, QFont::StyleHint hint, int pixelHe
 
 QFont SansSerifFont(int pixelHeight)
 {
-    return DesignFont({QStringLiteral("MS Sans Serif"), QStringLiteral("Sans Serif")},
-                      QFont::SansSerif, pixelHeight);
+    const QString designed = QStringLiteral("MS Sans Serif");
+    QStringList families;
+    // Installed without Cyrillic letters (as under Wine, and on a Windows set
+    // up for a Western language), the designed face would leave Qt to draw
+    // every Russian letter in some fallback face, mostly a serif one.
+    if (!QFontDatabase::hasFamily(designed)
+        || QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic))
+        families << designed;
+    families << SansSerifStandIns();
+    return DesignFont(families, QFont::SansSerif, pixelHeight);
 }
 
 QFont CalligraphicFont(int pixelHeight)
 {
     // Z003 (Debian's fonts-urw-base35) is a chancery hand with Cyrillic letters.
+    AddCarriedFonts();
     return DesignFont({QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003")},
                       QFont::Cursive, pixelHeight);
 }

@@ -5,6 +5,9 @@
 #
 # usage: scaled_window.sh PROGRAM QUESTION_FILE FACTOR WIDTH HEIGHT
 #   WIDTH, HEIGHT  the expected size in device pixels, give or take one
+#
+# Under Wine with X11_WINE_DPI set, the factor is the system's resolution
+# over 96 and the program is left to find it, as on a Windows desktop.
 
 source "$(dirname "$0")/xsession.sh" "$@"
 
@@ -19,7 +22,11 @@ scaled() { awk -v v="$1" -v f="$FACTOR" 'BEGIN { printf "%d\n", v * f + 0.5 }'; 
 near() { (( $1 - $2 <= 1 && $2 - $1 <= 1 )); }
 
 start_x
-start_app QT_SCALE_FACTOR="$FACTOR"
+if [[ -n ${X11_WINE_DPI:-} ]]; then
+    start_app
+else
+    start_app QT_SCALE_FACTOR="$FACTOR"
+fi
 
 win=$(wait_visible_window '^Тестирование$') \
     || fail "the main window did not appear within 10 s"

@@ -3,6 +3,11 @@
 # by its process id and removes the scratch folder.
 #
 # The sourcing script is called as: script PROGRAM [ARGS...]
+#
+# With X11_WINE=1 the program is a Windows one, run under Wine: start_x then
+# gives it a Wine prefix and server of its own besides the X server, and
+# start_app starts it through wine. X11_WINE_DPI sets the resolution that
+# Windows reports to programs (96 unless told).
 
 set -u
 
@@ -27,6 +32,7 @@ export XDG_RUNTIME_DIR=$SCRATCH/runtime
 
 XVFB_PID=
 BUS_PID=
+WINESERVER_PID=
 WM_PID=
 APP_PID=
 EXTRA_PIDS=()
@@ -64,6 +70,7 @@ cleanup() {
     trap - EXIT INT TERM HUP
     stop_pid "$APP_PID"
     for pid in "${EXTRA_PIDS[@]}"; do stop_pid "$pid"; done
+    stop_wine
     stop_pid "$BUS_PID"
     stop_pid "$XVFB_PID"
     rm -rf -- "$SCRATCH"
@@ -95,6 +102,7 @@ start_x() {
             log "Xvfb (pid $XVFB_PID) serves $DISPLAY"
             start_session_bus
             [[ ${X11_WINDOW_MANAGER:-} == openbox ]] && start_openbox
+            [[ ${X11_WINE:-} == 1 ]] && start_wine
             return 0
         fi
         pid_running "$XVFB_PID" || break
@@ -144,6 +152,51 @@ start_openbox() {
         sleep 0.02
     done
     fail "openbox did not take charge of the screen within 10 s"
+}
+
+# A Wine prefix of this test's own, copied from WINE_PREFIX_TEMPLATE when
+# the caller made one (scripts/windows.sh does), and its server. The server
+# runs in the foreground, so that it is a child of ours to stop by its id.
+start_wine() {
+    source "$(dirname "${BASH_SOURCE[0]}")/../wine/wine_prefix.sh"
+    export WINEPREFIX=$SCRATCH/wineprefix
+    if [[ -n ${WINE_PREFIX_TEMPLATE:-} ]]; then
+        # Hard links: a prefix is some 700 MB, nearly all of it DLLs that
+        # Wine only reads. The registry, which Wine writes, is copied.
+        cp -al -- "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX" \
+            && cp --remove-destination -- "$WINE_PREFIX_TEMPLATE"/*.reg "$WINEPREFIX/" \
+            || fail "cannot copy $WINE_PREFIX_TEMPLATE"
+    else
+        make_wine_prefix "$WINEPREFIX" || fail "cannot make a Wine prefix"
+    fi
+    wineserver --foreground --persistent >"$SCRATCH/wineserver.log" 2>&1 &
+    WINESERVER_PID=$!
+    log "wineserver (pid $WINESERVER_PID) for $WINEPREFIX"
+    if [[ -n ${X11_WINE_DPI:-} ]]; then
+        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+            /d "$X11_WINE_DPI" /f >"$SCRATCH/reg.log" 2>&1 \
+            || fail "cannot set the resolution to $X11_WINE_DPI: $(cat "$SCRATCH/reg.log")"
+        log "Windows reports $X11_WINE_DPI pixels per inch"
+    fi
+}
+
+# Ends what still runs in our prefix (Wine's own helper processes), then
+# its server.
+stop_wine() {
+    [[ -n $WINESERVER_PID ]] || return 0
+    wineserver --kill 2>/dev/null
+    stop_pid "$WINESERVER_PID"
+    WINESERVER_PID=
+}
+
+# Runs a Windows program of the test's own under Wine in WORKDIR, in the
+# background, with its output in $SCRATCH/NAME.log; sets HELPER_PID.
+start_wine_helper() {
+    local name=$1
+    shift
+    (cd "$WORKDIR" && exec wine "$@") >"$SCRATCH/$name.log" 2>&1 &
+    HELPER_PID=$!
+    EXTRA_PIDS+=("$HELPER_PID")
 }
 
 # Logs every top-level window mapped on the screen from now on, so that
@@ -197,8 +250,18 @@ viewable_toplevels() {
 }
 
 # Starts the program in WORKDIR; extra arguments are environment assignments.
+# Under Wine a Qt variable reaches the program only with a WINE prefix.
 start_app() {
-    (cd "$WORKDIR" && exec env "$@" "$PROGRAM") >"$SCRATCH/app.log" 2>&1 &
+    local launch=("$PROGRAM") word settings=()
+    if [[ ${X11_WINE:-} == 1 ]]; then
+        launch=(wine "$PROGRAM")
+        for word in "$@"; do
+            [[ $word == QT_*=* ]] && word=WINE$word
+            settings+=("$word")
+        done
+        set -- "${settings[@]}"
+    fi
+    (cd "$WORKDIR" && exec env "$@" "${launch[@]}") >"$SCRATCH/app.log" 2>&1 &
     APP_PID=$!
     log "program started (pid $APP_PID)${*:+ with $*}"
 }
@@ -223,7 +286,7 @@ wait_app_exit() {
 # regard to case, so callers compare the exact name with window_name.
 wait_visible_window() {
     local id
-    id=$(timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
+    id=$(timeout "${2:-${X11_WINDOW_TIMEOUT:-10}}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1)
     [[ -n $id ]] || return 1
     echo "$id"
 }
@@ -318,4 +381,16 @@ expect_name() {
     local id=$1 want=$2 got
     got=$(window_name "$id") || fail "cannot read the name of window $id"
     [[ $got == "$want" ]] || fail "window $id is named '$got', expected '$want'"
+}
+
+# How many pixels of colour $5 (RRGGBB) the screen rectangle X Y W H holds.
+screen_colour_count() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xwd_region.py" \
+        "$SCRATCH/fb/Xvfb_screen0" "$1" "$2" "$3" "$4" --count "$5"
+}
+
+# How many different colours the screen rectangle X Y W H holds.
+screen_colours() {
+    /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/xwd_region.py" \
+        "$SCRATCH/fb/Xvfb_screen0" "$@" --colours
 }

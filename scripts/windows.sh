@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# The Windows program: builds one static testirovanie.exe with MinGW-w64
+# against a static Qt (scripts/windows-qt.sh builds it when its cache is
+# empty), runs the test suites under Wine through CTest, and makes the
+# portable zip with CPack. Exits non-zero when anything fails.
+# Usage: scripts/windows.sh [zip]   (zip: build the zip only, no tests)
+set -euo pipefail
+
+purpose=${1:-test}
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${WINDOWS_BUILD_DIR:-"$root/build-windows"}
+
+packages=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+          binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
+          fonts-urw-base35 librsvg2-bin imagemagick zip)
+if [ "$purpose" = test ]; then
+    packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils openbox dbus python3)
+fi
+"$root/scripts/install-packages.sh" "${packages[@]}"
+
+qt_prefix=$("$root/scripts/windows-qt.sh")
+
+cmake -S "$root" -B "$build_dir" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DBUILD_TESTING="$([ "$purpose" = test ] && echo ON || echo OFF)"
+cmake --build "$build_dir" --parallel "$(nproc)"
+
+if [ "$purpose" = test ]; then
+    # One booted Wine prefix for this run, thrown away at the end; every
+    # test runs in a copy of its own.
+    scratch=$(mktemp -d "${TMPDIR:-/tmp}/testirovanie-wine.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    source "$root/tests/wine/wine_prefix.sh"
+    make_wine_prefix "$scratch/prefix"
+    export WINE_PREFIX_TEMPLATE="$scratch/prefix"
+    ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+fi
+
+(cd "$build_dir" && cpack -G ZIP)
+ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip

@@ -1,0 +1,5 @@
+#pragma once
+
+// Gives the program's windows the program's own icon where the system does
+// not take it from elsewhere. Needs the application object.
+void UseProgramIcon();

@@ -1,0 +1,12 @@
+#include "platform_fonts.h"
+
+// The system's packages bring the fonts (Z003 is in fonts-urw-base35).
+void AddCarriedFonts()
+{
+}
+
+// Fontconfig's name for the desktop's sans serif face.
+QStringList SansSerifStandIns()
+{
+    return {QStringLiteral("Sans Serif")};
+}

@@ -1,0 +1,50 @@
+// The window's fonts as this system resolves them: whatever stands in for a
+// designed face must be a scalable face with Cyrillic letters at the
+// design's height, or Qt draws the Russian texts in some fallback face.
+// Built for Windows, this runs on Windows' own platform under Wine, which
+// brings no chancery face and an "MS Sans Serif" without Cyrillic.
+
+#include "design_fonts.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class DesignFontsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resolvesToAScalableCyrillicFace_data();
+    void resolvesToAScalableCyrillicFace();
+};
+
+void DesignFontsTest::resolvesToAScalableCyrillicFace_data()
+{
+    QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("pixelHeight");
+
+    QTest::newRow("window, sans serif 11") << SansSerifFont(11) << 11;
+    QTest::newRow("buttons, sans serif 17") << SansSerifFont(17) << 17;
+    QTest::newRow("question and options, sans serif 19") << SansSerifFont(19) << 19;
+    QTest::newRow("hints, chancery 27") << CalligraphicFont(27) << 27;
+}
+
+void DesignFontsTest::resolvesToAScalableCyrillicFace()
+{
+    QFETCH(QFont, font);
+    QFETCH(int, pixelHeight);
+
+    const QFontInfo resolved(font);
+    const QString face = resolved.family();
+    QVERIFY2(QFontDatabase::writingSystems(face).contains(QFontDatabase::Cyrillic),
+             qPrintable(face + u" has no Cyrillic letters"_s));
+    QVERIFY2(QFontDatabase::isSmoothlyScalable(face, resolved.styleName()),
+             qPrintable(face + u" does not scale"_s));
+    QCOMPARE(resolved.pixelSize(), pixelHeight);
+}
+
+QTEST_MAIN(DesignFontsTest)
+#include "tst_design_fonts.moc"
