@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The floor for start-up: a Qt Widgets program that shows an empty window of
 // the test window's client size and does nothing else.
 

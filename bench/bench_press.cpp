@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // One press of Button1: the test flow's step and the window's repaint, on
 // Qt's offscreen platform, with the sample file and with a file whose every
 // line is 2,000 characters long. The baseline repaints the same window

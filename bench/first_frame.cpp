@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Starts a program under the X server named by DISPLAY and tells how long it
 // took from the start of its process to the first frame drawn into its window,
 // and its peak resident memory by then. It watches from outside: every new

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // A second floor for start-up: the empty window with one line of text in
 // it. Drawing any text brings in the font configuration and a rasteriser,
 // which the empty window never needs.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (POSIX threads),
 # running the built programs under Wine, so that ctest can run the tests.
 set(CMAKE_SYSTEM_NAME Windows)

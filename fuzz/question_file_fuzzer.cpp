@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Any bytes at all as a question file. Beyond "no crash", every input must
 // give 125 lines free of line ends, each decoded so that encoding it again
 // gives back its bytes, and together they must be the file's first 125 lines

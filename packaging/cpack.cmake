@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # A Debian package of the installed program: `cpack -G DEB` in the build
 # folder (scripts/package.sh builds, checks and installs it).
 set(CPACK_PACKAGE_NAME testirovanie)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Installs those of the given Debian packages that are missing, through sudo
 # when not root. Nothing happens, and nothing is fetched, when all are there.
 # Usage: scripts/install-packages.sh PACKAGE...

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Builds the Debian package, checks it with lintian, installs it with
 # apt-get, runs the installed checker on the installed sample, and starts the
 # installed program under a private Xvfb: from its menu entry, in a folder

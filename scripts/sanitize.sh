@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # The whole test suite once more, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer into a folder of its own. Any report fails the
 # run, leaks included; scripts/lsan.supp holds the few that belong to the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Takes docs/screenshot.png: the real program under a private Xvfb with a
 # window manager, showing the first question of the sample test. With
 # --windows, docs/screenshot-windows.png of the Windows program under Wine.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Installs what is missing from Debian's archive, then configures and builds.
 # Usage: scripts/setup.sh [run|test]   (test also brings the X11 test tools)
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Builds Qt for Windows from Debian's own qt6-base source: static, release,
 # cross-compiled with MinGW-w64, with only what the program and its tests
 # use. It is built once per machine into a cache folder keyed by the Qt

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # The Windows program: builds one static testirovanie.exe with MinGW-w64
 # against a static Qt (scripts/windows-qt.sh builds it when its cache is
 # empty), runs the test suites under Wine through CTest, and makes the

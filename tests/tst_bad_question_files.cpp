@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Question files no one would write on purpose, each a real "Query.txt" in a
 // folder of its own, loaded by the real loader into the real window: whatever
 // the bytes, no message comes up and the whole test of 25 questions runs.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The window's fonts as this system resolves them: whatever stands in for a
 // designed face must be a scalable face with Cyrillic letters at the
 // design's height, or Qt draws the Russian texts in some fallback face.

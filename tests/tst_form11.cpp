@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The window on the offscreen platform: its design, the test as the user
 // drives it with the pointer and the keyboard, the end of the program, and
 // the pointer emphasis of the hint labels.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // What the loader reports of reading a file, beside what it loads: line
 // ends, lone CRs, Ctrl-Z, the line count and the encoding it chose.
 

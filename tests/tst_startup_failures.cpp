@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // What the window does when the question file fails it at start-up: the
 // message boxes themselves, and whether the window ever reaches the screen.
 

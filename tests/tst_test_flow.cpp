@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The test flow against a stand-in window, with a fixed seed.
 
 #include "fake_view.h"

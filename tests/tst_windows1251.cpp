@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The compiled-in Windows-1251 code page against the system library's own
 // decoder (ICU), byte by byte. Only where that library is: Qt for Windows
 // comes without it, which is why the code page is compiled in.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
 // Windows-1251 for building and reading test fixtures. The system library's

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // testirovanie-check: shows the author of a question file how the program
 // will read it, with the program's own loader.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """«Выход» clicked again while the window fades out.
 
 usage: exit_again.py PROGRAM

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """The same Russian questions, saved in each encoding a question file may use,
 read the same to a screen reader.
 

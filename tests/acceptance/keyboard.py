@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """The window from the keyboard alone.
 
 usage: keyboard.py PROGRAM

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """A whole test taken with the Space bar alone, and the keys after it.
 
 usage: keyboard_run.py PROGRAM

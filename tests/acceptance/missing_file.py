@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """No question file: the message box as a screen reader reads it.
 
 usage: missing_file.py PROGRAM

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """Question files whose outcome is known in advance, and a person taking the test.
 
 A fixture is a list of 25 questions, each (question text, [four answer

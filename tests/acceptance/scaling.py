@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """Text grows with Qt's scale factor, as measured in the screen's pixels.
 
 usage: scaling.py PROGRAM FACTOR

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """A desktop of its own for one acceptance check, and ways to look at it.
 
 Session starts, each as a process of its own whose id it keeps: Xvfb (it

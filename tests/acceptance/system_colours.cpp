@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Prints the platform's application-workspace colour (what Qt's own MDI area
 // paints its background with) and its window-text colour, so that the checks
 // can compare the window's pixels with the system's colours rather than with

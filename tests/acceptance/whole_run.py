@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """A whole test of 26 presses, read off the screen, and the locked result.
 
 usage: whole_run.py PROGRAM CASE   (CASE: a name from CASES)

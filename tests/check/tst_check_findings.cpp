@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // What the checker finds in a question file, from small files made out of
 // the sample test with one fault each.
 

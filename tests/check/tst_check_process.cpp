@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The checker as its users run it: exit statuses, the answer key, its
 // messages, and a question file left as it was.
 

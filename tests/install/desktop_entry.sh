@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Sourced by the install checks: reads a desktop entry's Exec and Path.
 # Sets ENTRY_COMMAND (an array: the program, then its arguments) and
 # ENTRY_PATH (empty when the entry has none).

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Starts the installed program the way the menu does: the desktop entry's
 # command, in the entry's start folder. The window must come up with the
 # entry's window class and end with status 0 on "Выход".

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Installs the build into a scratch folder (DESTDIR) and checks what a user's
 # system gets: a menu entry that starts the installed program in a folder
 # with a question file, its icon, AppStream data that validates, a manual

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The two sample tests that ship with the program are one test in two
 // encodings: whoever starts from either gets the same questions.
 

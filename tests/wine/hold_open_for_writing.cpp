@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Holds a file open for writing, as an editor that is saving it would, so
 // that a test can start the program meanwhile. Prints "holding" once the file
 // is open, then keeps it open for the given seconds (60 unless told) or until

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # The Windows program carries its icon and the version information that
 # Explorer shows: product name, version, description and copyright.
 #

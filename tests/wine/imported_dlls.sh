@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # The Windows program is one self-contained file: every DLL it imports is
 # one that Windows itself brings, none from the compiler or from Qt.
 #

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Runs one Windows test program under Wine in a Wine prefix of its own, then
 # ends everything Wine started for it. CTest waits for the end of every
 # process that holds the test's output open, and the helper processes that

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Sourced by scripts/windows.sh and by the X11 helpers' Wine option.
 # Wine's settings for running the Windows program and its tests.
 

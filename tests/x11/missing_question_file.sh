@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Without a readable question file the program says so in a message box and
 # ends with status 1; its main window never reaches the screen.
 #

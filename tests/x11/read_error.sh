@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # A question file that opens but cannot be read is reported in an error box
 # before the main window shows; once the box is dismissed the window comes
 # up as usual and "Выход" ends the program with status 0.

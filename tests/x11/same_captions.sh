@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # A Windows-1251 file with CR LF and a UTF-8 file with LF that hold the same
 # Russian test show the same captions: the first question of each, on the
 # screen, is the same picture to the pixel.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Under Qt's scaling the window keeps its design size in logical pixels, so
 # on the screen it is that size times the factor, and its buttons are where
 # the scaled design puts them.

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # A whole test of 26 presses on a file whose result is known in advance: the
 # first 12 questions have every answer marked "+", the others none, and the
 # first option is picked every time. So 12 answers score, grade 4, and the

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # The window shows the program's own icon (the answer sheet with its green
 # tick), not the system's default one.
 #

@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # A whole test, from start to "Выход", under strace: the program opens no
 # file for writing and creates, renames or removes none outside Qt's own
 # runtime and cache folders, opens the question file for reading only, and

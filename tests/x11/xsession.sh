@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Sourced by the X11 tests. Gives each test its own Xvfb and scratch folder,
 # starts the program under it, and on exit stops every process started here
 # by its process id and removes the scratch folder.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """Prints a hash of a rectangle of pixels of an Xvfb frame buffer file.
 
 Usage: xwd_region.py FILE X Y W H [--count RRGGBB | --colours]
