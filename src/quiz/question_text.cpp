@@ -5,6 +5,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -14,12 +15,20 @@ bool IsUtf8(const QByteArray &line)
     return QByteArrayView(line).isValidUtf8();
 }
 
+// Every byte's character: one look-up a byte, the same for all of them.
+constexpr std::array<char16_t, 256> kWindows1251 = [] {
+    std::array<char16_t, 256> characters{};
+    for (int byte = 0; byte < 256; ++byte)
+        characters[byte] = Windows1251Character(uchar(byte));
+    return characters;
+}();
+
 QString DecodeWindows1251(const QByteArray &bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (const char byte : bytes)
-        *out++ = QChar(Windows1251Character(uchar(byte)));
+        *out++ = kWindows1251[uchar(byte)];
     return text;
 }
 
