@@ -237,9 +237,16 @@ def main():
         # The first run writes the question files, which all later ones read.
         google_benchmark([loaders["ours"], fixtures_dir, "--benchmark_filter=read/sample$"],
                          scratch, 1)
+        # The sample's figures are taken apart from the 100 MB loads, whose
+        # hundreds of megabytes of fresh memory would fall on their neighbours.
+        def both_sizes(command):
+            return {**google_benchmark(command + ["--benchmark_filter=/sample"], scratch,
+                                       args.repetitions),
+                    **google_benchmark(command + ["--benchmark_filter=/first_line"], scratch,
+                                       args.repetitions)}
         load = {key: medians(values) for key, values in alternated(
             {key: [binary, fixtures_dir] for key, binary in loaders.items()}, args.rounds,
-            lambda command: google_benchmark(command, scratch, args.repetitions)).items()}
+            both_sizes).items()}
         t = {name: v["real"] for name, v in load["ours"].items()}
         if "earlier" in load:
             e = {name: v["real"] for name, v in load["earlier"].items()}
