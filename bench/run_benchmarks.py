@@ -5,6 +5,7 @@ BUILD_DIR holds the loading benchmarks built against an earlier version's
 loader too, the two take turns and are compared.
 
 usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--runs N] [--repetitions N] [--rounds N]
+                         [--memory-runs N]
 """
 
 import argparse
@@ -192,6 +193,7 @@ def main():
     parser.add_argument("--runs", type=int, default=15)
     parser.add_argument("--repetitions", type=int, default=5)
     parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--memory-runs", type=int, default=10)
     args = parser.parse_args()
     if args.runs < 10:
         sys.exit("at least 10 start-up runs each")
@@ -239,9 +241,12 @@ def main():
                          scratch, 1)
         # The sample's figures are taken apart from the 100 MB loads, whose
         # hundreds of megabytes of fresh memory would fall on their neighbours.
+        # Their times are tens of microseconds and the machine is shared: many
+        # short repetitions give a median that a burst of load cannot move.
         def both_sizes(command):
-            return {**google_benchmark(command + ["--benchmark_filter=/sample"], scratch,
-                                       args.repetitions),
+            return {**google_benchmark(command + ["--benchmark_filter=/sample",
+                                                  "--benchmark_min_time=0.05"], scratch,
+                                       10 * args.repetitions),
                     **google_benchmark(command + ["--benchmark_filter=/first_line"], scratch,
                                        args.repetitions)}
         load = {key: medians(values) for key, values in alternated(
@@ -274,11 +279,12 @@ def main():
                           ms(e[f"load/{name}"]) + " earlier loader",
                           f"{ours_t / e[f'load/{name}']:.2f}")
 
-        print(f"peak memory of one load: {args.runs} alternated runs each ...", flush=True)
+        print(f"peak memory of one load: {args.memory_runs} alternated runs each ...", flush=True)
         for label, name in (("(c) Windows-1251", "first_line_100MB"),
                             ("(c) UTF-8", "first_line_100MB_utf8")):
             path = os.path.join(fixtures_dir, name + ".txt")
-            peaks = alternated(memory_probes, args.runs, lambda command: peak_memory(command, path))
+            peaks = alternated(memory_probes, args.memory_runs,
+                               lambda command: peak_memory(command, path))
             peak = {key: statistics.median(values["peak"]) for key, values in peaks.items()}
             table.add(f"{label}, peak memory of the load (median)", mib(peak["ours"]),
                       mib(LONG_LINE) + " the line", f"{peak['ours'] / LONG_LINE:.2f}", "< 4",
