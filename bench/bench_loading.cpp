@@ -1,13 +1,15 @@
-// Loading a question file, on the sample; the sample followed by 1 GiB of
+// Loading a question file: the sample; the sample followed by 1 GiB of
 // further lines; and a first line of 100 MB followed by the rest of the
-// sample, in Windows-1251 like the sample and in UTF-8. For each: the pure
-// loader on the bytes in memory, its line-splitting step alone, and the real
-// file path; the baselines find the 125th line end in the same bytes with
-// memchr, in memory and through read(), and read while keeping the bytes.
-// For the Windows-1251 line, also its decoding alone against the library's
-// own decoder, which the loader's byte table stands in for.
+// sample, in Windows-1251 like the sample and in UTF-8. For each: the loader
+// on the bytes in memory and on the real file; the floor reads the same file
+// with read() and finds its 125th line end with memchr.
+//
+// It builds against any version of the loader that has these functions, so
+// that scripts/bench can measure an earlier one in the same run.
+//
+// usage: bench_loading FIXTURE_DIR [benchmark options]
+// The question files are written into FIXTURE_DIR unless they are there.
 
-#include "huge_pages.h"
 #include "load_questions.h"
 #include "question_lines.h"
 #include "question_text.h"
@@ -16,10 +18,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -33,38 +35,22 @@
 namespace {
 
 constexpr int kLines = kQuestionLineCount;
-constexpr std::size_t kReadBufferSize = 64 * 1024;
 
 struct Fixture
 {
     std::string name;
     QByteArray bytes;
     QString path;
-    qint64 throughLine125 = 0;   // bytes up to and including the 125th line end
 };
 
-qint64 EndOfLine125(QByteArrayView bytes)
-{
-    const char *pos = bytes.data();
-    const char *const end = pos + bytes.size();
-    for (int line = 0; line < kLines && pos != end; ++line) {
-        const void *lf = std::memchr(pos, '\n', std::size_t(end - pos));
-        pos = lf ? static_cast<const char *>(lf) + 1 : end;
-    }
-    return pos - bytes.data();
-}
-
-// The baseline: plain read() into a buffer of the loader's size, and memchr
-// for line ends until the 125th. Given `kept`, it also copies every byte up
-// to that line end into it: the least a loader must do that keeps the lines
-// it reads (with the memory made ready in one piece, in huge pages, as the
-// best case). Returns the bytes read.
-qint64 ReadToLine125(const char *path, QByteArray *kept = nullptr)
+// The floor: plain read() into a buffer and memchr for line ends until the
+// 125th. Returns the bytes read.
+qint64 ReadToLine125(const char *path)
 {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
-    static char buffer[kReadBufferSize];
+    static char buffer[64 * 1024];
     int lines = 0;
     qint64 total = 0;
     while (lines < kLines) {
@@ -81,8 +67,6 @@ qint64 ReadToLine125(const char *path, QByteArray *kept = nullptr)
             ++lines;
             pos = static_cast<const char *>(lf) + 1;
         }
-        if (kept)
-            kept->append(buffer, (lines < kLines ? end : pos) - buffer);
     }
     ::close(fd);
     return total;
@@ -114,36 +98,40 @@ QByteArray LongFirstLine(const QByteArray &sample, qint64 length)
     return bytes;
 }
 
-void Write(const QString &path, const QByteArray &bytes)
+QByteArray Utf8(const QByteArray &cp1251)
+{
+    QStringDecoder decoder("windows-1251");
+    return QString(decoder(cp1251)).toUtf8();
+}
+
+void Fail(const char *what, const QString &path)
+{
+    std::fprintf(stderr, "bench_loading: %s %s\n", what, qPrintable(path));
+    std::exit(2);
+}
+
+// The file's bytes, written first if it is not there yet.
+QByteArray Bytes(const QString &path, QByteArray (*make)())
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(2);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly))
+            Fail("cannot read", path);
+        return file.readAll();
     }
+    const QByteArray bytes = make();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        Fail("cannot write", path);
+    return bytes;
 }
 
 void Register(const Fixture &f)
 {
-    const auto perLoad = [&f](benchmark::State &state) {
-        state.SetBytesProcessed(state.iterations() * f.throughLine125);
-    };
-    benchmark::RegisterBenchmark(("parse/" + f.name).c_str(), [&f, perLoad](benchmark::State &state) {
+    benchmark::RegisterBenchmark(("parse/" + f.name).c_str(), [&f](benchmark::State &state) {
         for (auto _ : state)
             benchmark::DoNotOptimize(ParseQuestionFile(f.bytes));
-        perLoad(state);
     });
-    benchmark::RegisterBenchmark(("split/" + f.name).c_str(), [&f, perLoad](benchmark::State &state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(SplitQuestionLines(f.bytes));
-        perLoad(state);
-    });
-    benchmark::RegisterBenchmark(("memchr/" + f.name).c_str(), [&f, perLoad](benchmark::State &state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(EndOfLine125(f.bytes));
-        perLoad(state);
-    });
-    benchmark::RegisterBenchmark(("load/" + f.name).c_str(), [&f, perLoad](benchmark::State &state) {
+    benchmark::RegisterBenchmark(("load/" + f.name).c_str(), [&f](benchmark::State &state) {
         for (auto _ : state) {
             QuestionTable table;
             const LoadResult result = LoadQuestions(table, f.path);
@@ -151,45 +139,13 @@ void Register(const Fixture &f)
                 state.SkipWithError("the file did not load");
             benchmark::DoNotOptimize(table);
         }
-        perLoad(state);
     });
-    if (f.name == "first_line_100MB") {
-        // Decoding only: the lines are split once, outside the timing.
-        auto lines = std::make_shared<QuestionLines>(SplitQuestionLines(f.bytes));
-        benchmark::RegisterBenchmark(("decode/" + f.name).c_str(), [lines, perLoad](benchmark::State &state) {
-            for (auto _ : state)
-                benchmark::DoNotOptimize(DecodeQuestionLines(*lines));
-            perLoad(state);
-        });
-        benchmark::RegisterBenchmark(("decode_library/" + f.name).c_str(), [lines, perLoad](benchmark::State &state) {
-            for (auto _ : state) {
-                QStringDecoder cp1251("windows-1251", QStringDecoder::Flag::Stateless);
-                QuestionCells cells;
-                for (std::size_t i = 0; i < lines->size(); ++i)
-                    cells[i] = cp1251((*lines)[i]);
-                benchmark::DoNotOptimize(cells);
-            }
-            perLoad(state);
-        });
-    }
     const std::string path = QFile::encodeName(f.path).toStdString();
-    benchmark::RegisterBenchmark(("read/" + f.name).c_str(), [&f, perLoad, path](benchmark::State &state) {
+    benchmark::RegisterBenchmark(("read/" + f.name).c_str(), [path](benchmark::State &state) {
         for (auto _ : state) {
-            if (ReadToLine125(path.c_str()) < f.throughLine125)
-                state.SkipWithError("short read");
+            if (ReadToLine125(path.c_str()) <= 0)
+                state.SkipWithError("nothing read");
         }
-        perLoad(state);
-    });
-    benchmark::RegisterBenchmark(("keep/" + f.name).c_str(), [&f, perLoad, path](benchmark::State &state) {
-        for (auto _ : state) {
-            QByteArray kept;
-            kept.reserve(f.throughLine125);
-            AdviseHugePages(kept.data(), std::size_t(f.throughLine125));
-            ReadToLine125(path.c_str(), &kept);
-            if (kept.size() != f.throughLine125)
-                state.SkipWithError("short read");
-        }
-        perLoad(state);
     });
 }
 
@@ -198,29 +154,24 @@ void Register(const Fixture &f)
 int main(int argc, char *argv[])
 {
     benchmark::Initialize(&argc, argv);
-
-    QTemporaryDir dir;
-    if (!dir.isValid()) {
-        std::fprintf(stderr, "no scratch folder\n");
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: bench_loading FIXTURE_DIR [benchmark options]\n");
         return 2;
     }
-    const QByteArray sample = SampleFileBytes();
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+
     std::vector<std::unique_ptr<Fixture>> fixtures;
-    const auto add = [&](std::string name, QByteArray bytes) {
+    const auto add = [&](std::string name, QByteArray (*make)()) {
         auto f = std::make_unique<Fixture>();
         f->name = std::move(name);
-        f->bytes = std::move(bytes);
         f->path = dir.filePath(QString::fromStdString(f->name) + QStringLiteral(".txt"));
-        f->throughLine125 = EndOfLine125(f->bytes);
-        Write(f->path, f->bytes);
+        f->bytes = Bytes(f->path, make);
         fixtures.push_back(std::move(f));
     };
-    add("sample", sample);
-    add("sample_then_1GiB", SampleThenFurtherLines(sample, qint64(1) << 30));
-    add("first_line_100MB", LongFirstLine(sample, 100'000'000));
-    // The same in UTF-8 instead of Windows-1251: the other decoder.
-    QStringDecoder cp1251("windows-1251");
-    add("first_line_100MB_utf8", LongFirstLine(QString(cp1251(sample)).toUtf8(), 100'000'000));
+    add("sample", [] { return SampleFileBytes(); });
+    add("sample_then_1GiB", [] { return SampleThenFurtherLines(SampleFileBytes(), qint64(1) << 30); });
+    add("first_line_100MB", [] { return LongFirstLine(SampleFileBytes(), 100'000'000); });
+    add("first_line_100MB_utf8", [] { return LongFirstLine(Utf8(SampleFileBytes()), 100'000'000); });
 
     for (const auto &f : fixtures)
         Register(*f);

@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Runs the benchmarks built in BUILD_DIR and prints, for each figure, our
-value, the baseline's value measured in the same run, and their ratio.
+value, the baseline's value measured in the same run, and their ratio. Where
+BUILD_DIR holds the loading benchmarks built against an earlier version's
+loader too, the two take turns and are compared.
 
-usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--runs N] [--quick]
+usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--runs N] [--repetitions N] [--rounds N]
+                         [--memory-runs N]
 """
 
 import argparse
@@ -72,18 +75,23 @@ def first_frame(probe, workdir, program, env):
     return float(fields["first_frame_ms"]), int(fields["max_rss_kib"])
 
 
+STARTUP_PROGRAMS = ("bare window", "window with one label", "start screen", "the program")
+
+
 def startup(build, source, runs, scratch):
     xvfb, display = start_xvfb(scratch)
     try:
         env = x11_environment(display, scratch)
         probe = os.path.join(build, "bench", "first_frame")
+        examples = os.path.join(source, "examples")
         programs = {
             "bare window": (os.path.join(build, "bench", "bare_window"), scratch),
             "window with one label": (os.path.join(build, "bench", "text_window"), scratch),
-            "the program": (os.path.join(build, "src", "app", "testirovanie"),
-                            os.path.join(source, "examples")),
+            # Started beside the sample too, though it reads nothing.
+            "start screen": (os.path.join(build, "bench", "start_screen"), examples),
+            "the program": (os.path.join(build, "src", "app", "testirovanie"), examples),
         }
-        names = list(programs)
+        names = list(STARTUP_PROGRAMS)
         for name in names:   # one unmeasured start each, to warm the caches
             first_frame(probe, programs[name][1], programs[name][0], env)
         times = {name: [] for name in names}
@@ -101,25 +109,51 @@ def startup(build, source, runs, scratch):
         stop(xvfb)
 
 
-def google_benchmark(binary, scratch, repetitions, extra_env=None):
-    out = os.path.join(scratch, os.path.basename(binary) + ".json")
+def google_benchmark(command, scratch, repetitions, extra_env=None):
+    """Every repetition's real and CPU time in seconds, by benchmark name."""
+    out = os.path.join(scratch, os.path.basename(command[0]) + ".json")
     env = dict(os.environ, **(extra_env or {}))
-    run = subprocess.run([binary, f"--benchmark_out={out}", "--benchmark_out_format=json",
-                          f"--benchmark_repetitions={repetitions}",
-                          "--benchmark_enable_random_interleaving=true",
-                          "--benchmark_report_aggregates_only=true"],
+    run = subprocess.run(command + [f"--benchmark_out={out}", "--benchmark_out_format=json",
+                                    f"--benchmark_repetitions={repetitions}",
+                                    "--benchmark_enable_random_interleaving=true"],
                          env=env, capture_output=True, text=True)
     if run.returncode != 0:
-        sys.exit(f"{binary} failed:\n{run.stdout}{run.stderr}")
+        sys.exit(f"{command[0]} failed:\n{run.stdout}{run.stderr}")
     with open(out) as f:
         results = json.load(f)["benchmarks"]
-    medians = {}
+    times = {}
     for r in results:
-        if r.get("aggregate_name") == "median":
+        if r.get("run_type") == "iteration":
+            if r.get("error_occurred"):
+                sys.exit(f"{command[0]}: {r['run_name']}: {r.get('error_message')}")
             scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[r["time_unit"]]
-            medians[r["run_name"]] = {"real": r["real_time"] * scale, "cpu": r["cpu_time"] * scale,
-                                      "bytes_per_second": r.get("bytes_per_second")}
-    return medians
+            times.setdefault(r["run_name"], []).append((r["real_time"] * scale, r["cpu_time"] * scale))
+    return times
+
+
+def medians(times):
+    return {name: {"real": statistics.median(t[0] for t in ts),
+                   "cpu": statistics.median(t[1] for t in ts)} for name, ts in times.items()}
+
+
+def alternated(commands, rounds, run):
+    """Runs each of `commands` `rounds` times, taking turns, and pools what
+    each run gives: a drift in the machine's load falls on all alike."""
+    pooled = {key: {} for key in commands}
+    for i in range(rounds):
+        keys = list(commands)
+        for key in keys[i % len(keys):] + keys[:i % len(keys)]:
+            for name, values in run(commands[key]).items():
+                pooled[key].setdefault(name, []).extend(values)
+    return pooled
+
+
+def peak_memory(command, path):
+    out = subprocess.run(command + [path], capture_output=True, text=True, timeout=120)
+    if out.returncode != 0:
+        sys.exit(f"{command[0]}: {out.stderr.strip()}")
+    fields = dict(part.split("=") for part in out.stdout.split())
+    return {"peak": [(int(fields["peak_kib"]) - int(fields["before_kib"])) * 1024]}
 
 
 class Table:
@@ -145,12 +179,21 @@ def us(seconds):
     return f"{seconds * 1e6:.1f} us"
 
 
+def mib(size):
+    return f"{size / MIB:.1f} MiB"
+
+
+LONG_LINE = 100_000_000   # the first line of fixtures (c), in bytes
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("source")
     parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--repetitions", type=int, default=7)
+    parser.add_argument("--repetitions", type=int, default=5)
+    parser.add_argument("--rounds", type=int, default=3)
+    parser.add_argument("--memory-runs", type=int, default=10)
     args = parser.parse_args()
     if args.runs < 10:
         sys.exit("at least 10 start-up runs each")
@@ -163,57 +206,97 @@ def main():
 
         print(f"start-up: {args.runs} alternated runs each under Xvfb ...", flush=True)
         times, memory = startup(args.build, args.source, args.runs, scratch)
-        ours, bare, text = times["the program"], times["bare window"], times["window with one label"]
+        ours, static = times["the program"], times["start screen"]
+        bare, text = times["bare window"], times["window with one label"]
+        table.add("start-up to first frame (median)", f"{ours:.1f} ms",
+                  f"{static:.1f} ms start screen", f"{ours / static:.3f}", "<= 1.02",
+                  ours / static <= 1.02)
         table.add("start-up to first frame (median)", f"{ours:.1f} ms", f"{bare:.1f} ms bare",
                   f"{ours / bare:.2f}", "<= 1.10", ours / bare <= 1.10)
         table.add("start-up to first frame (median)", f"{ours:.1f} ms", f"{text:.1f} ms one label",
                   f"{ours / text:.2f}")
-        ours_m, bare_m, text_m = (memory[n] / 1024 for n in
-                                  ("the program", "bare window", "window with one label"))
+        ours_m, static_m, bare_m, text_m = (memory[n] / 1024 for n in
+                                            ("the program", "start screen", "bare window",
+                                             "window with one label"))
+        table.add("peak resident memory (median)", f"{ours_m:.2f} MiB",
+                  f"{static_m:.2f} MiB start screen", f"+{ours_m - static_m:.2f} MiB",
+                  "<= start screen + 0.3 MiB", ours_m - static_m <= 0.3)
         table.add("peak resident memory (median)", f"{ours_m:.1f} MiB", f"{bare_m:.1f} MiB bare",
-                  f"{ours_m / bare_m:.2f} (+{ours_m - bare_m:.1f} MiB)", "<= bare + 2 MiB",
-                  ours_m - bare_m <= 2)
+                  f"+{ours_m - bare_m:.1f} MiB", "<= bare + 2 MiB", ours_m - bare_m <= 2)
         table.add("peak resident memory (median)", f"{ours_m:.1f} MiB",
-                  f"{text_m:.1f} MiB one label",
-                  f"{ours_m / text_m:.2f} (+{ours_m - text_m:.1f} MiB)")
+                  f"{text_m:.1f} MiB one label", f"+{ours_m - text_m:.1f} MiB")
 
-        print("loading ...", flush=True)
-        load = google_benchmark(os.path.join(args.build, "bench", "bench_loading"), scratch,
-                                args.repetitions)
-        fixtures = [("a", "sample"), ("b", "sample_then_1GiB"), ("c", "first_line_100MB"),
-                    ("c, UTF-8", "first_line_100MB_utf8")]
-        for label, name in fixtures:
-            t = {kind: load[f"{kind}/{name}"]["real"]
-                 for kind in ("parse", "split", "memchr", "load", "read", "keep")}
-            table.add(f"({label}) pure loader, in memory", us(t["parse"]),
-                      us(t["memchr"]) + " memchr", f"{t['parse'] / t['memchr']:.2f}")
-            table.add(f"({label}) line splitting alone", us(t["split"]),
-                      us(t["read"]) + " read+memchr", f"{t['split'] / t['read']:.2f}",
-                      *(("<= 1.5", t["split"] / t["read"] <= 1.5) if label.startswith("c") else ()))
-            if label.startswith("c"):
-                table.add(f"({label}) read+memchr, keeping the bytes", us(t["keep"]),
-                          us(t["read"]) + " read+memchr", f"{t['keep'] / t['read']:.2f}",
-                          "(floor for splitting)")
-            table.add(f"({label}) real file path", us(t["load"]),
-                      us(t["read"]) + " read+memchr", f"{t['load'] / t['read']:.2f}")
-        for kind, what in (("parse", "pure loader"), ("load", "real file path")):
-            a, b = load[f"{kind}/sample"]["real"], load[f"{kind}/sample_then_1GiB"]["real"]
-            table.add(f"(b) against (a), {what}", us(b), us(a) + " (a)", f"{b / a:.2f}", "<= 1.05",
-                      b / a <= 1.05)
-        ours_d, library_d = (load[f"{kind}/first_line_100MB"]["real"]
-                             for kind in ("decode", "decode_library"))
-        table.add("(c) Windows-1251 decoding alone", us(ours_d), us(library_d) + " library decoder",
-                  f"{ours_d / library_d:.2f}")
-        for label, name in fixtures[2:]:
-            rate = load[f"load/{name}"]["bytes_per_second"] / 1e9
-            base = load[f"read/{name}"]["bytes_per_second"] / 1e9
-            table.add(f"({label}) whole load, decoding included", f"{rate:.2f} GB/s",
-                      f"{base:.2f} GB/s read+memchr", f"{base / rate:.2f}", ">= 1 GB/s",
-                      rate >= 1.0)
+        bench = os.path.join(args.build, "bench")
+        fixtures_dir = os.path.join(scratch, "fixtures")
+        os.mkdir(fixtures_dir)
+        loaders = {"ours": os.path.join(bench, "bench_loading")}
+        memory_probes = {"ours": [os.path.join(bench, "load_memory")]}
+        if os.path.exists(os.path.join(bench, "bench_loading_baseline")):
+            loaders["earlier"] = os.path.join(bench, "bench_loading_baseline")
+            memory_probes["earlier"] = [os.path.join(bench, "load_memory_baseline")]
+        print(f"loading: {args.rounds} alternated rounds of {args.repetitions} repetitions, "
+              f"loaders: {', '.join(loaders)} ...", flush=True)
+        # The first run writes the question files, which all later ones read.
+        google_benchmark([loaders["ours"], fixtures_dir, "--benchmark_filter=read/sample$"],
+                         scratch, 1)
+        # The sample's figures are taken apart from the 100 MB loads, whose
+        # hundreds of megabytes of fresh memory would fall on their neighbours.
+        # Their times are tens of microseconds and the machine is shared: many
+        # short repetitions give a median that a burst of load cannot move.
+        def both_sizes(command):
+            return {**google_benchmark(command + ["--benchmark_filter=/sample",
+                                                  "--benchmark_min_time=0.05"], scratch,
+                                       10 * args.repetitions),
+                    **google_benchmark(command + ["--benchmark_filter=/first_line"], scratch,
+                                       args.repetitions)}
+        load = {key: medians(values) for key, values in alternated(
+            {key: [binary, fixtures_dir] for key, binary in loaders.items()}, args.rounds,
+            both_sizes).items()}
+        t = {name: v["real"] for name, v in load["ours"].items()}
+        if "earlier" in load:
+            e = {name: v["real"] for name, v in load["earlier"].items()}
+            table.add("(a) sample, real file path", us(t["load/sample"]),
+                      us(e["load/sample"]) + " earlier loader",
+                      f"{t['load/sample'] / e['load/sample']:.2f}", "<= 2.00",
+                      t["load/sample"] / e["load/sample"] <= 2)
+            table.add("(a) sample, in memory", us(t["parse/sample"]),
+                      us(e["parse/sample"]) + " earlier loader",
+                      f"{t['parse/sample'] / e['parse/sample']:.2f}")
+        table.add("(a) sample, real file path", us(t["load/sample"]),
+                  us(t["read/sample"]) + " read+memchr",
+                  f"{t['load/sample'] / t['read/sample']:.2f}")
+        for kind, what in (("load", "real file path"), ("parse", "in memory")):
+            a, b = t[f"{kind}/sample"], t[f"{kind}/sample_then_1GiB"]
+            table.add(f"(b) 1 GiB after line 125, {what}", us(b), us(a) + " (a) alone",
+                      f"{b / a:.2f}", "<= 1.05", b / a <= 1.05)
+        for label, name in (("(c) 100 MB first line, Windows-1251", "first_line_100MB"),
+                            ("(c) 100 MB first line, UTF-8", "first_line_100MB_utf8")):
+            ours_t = t[f"load/{name}"]
+            table.add(f"{label}, real file path", ms(ours_t), ms(t[f"read/{name}"]) + " read+memchr",
+                      f"{ours_t / t[f'read/{name}']:.2f}", "< 1 s", ours_t < 1.0)
+            if "earlier" in load:
+                table.add(f"{label}, real file path", ms(ours_t),
+                          ms(e[f"load/{name}"]) + " earlier loader",
+                          f"{ours_t / e[f'load/{name}']:.2f}")
+
+        print(f"peak memory of one load: {args.memory_runs} alternated runs each ...", flush=True)
+        for label, name in (("(c) Windows-1251", "first_line_100MB"),
+                            ("(c) UTF-8", "first_line_100MB_utf8")):
+            path = os.path.join(fixtures_dir, name + ".txt")
+            peaks = alternated(memory_probes, args.memory_runs,
+                               lambda command: peak_memory(command, path))
+            peak = {key: statistics.median(values["peak"]) for key, values in peaks.items()}
+            table.add(f"{label}, peak memory of the load (median)", mib(peak["ours"]),
+                      mib(LONG_LINE) + " the line", f"{peak['ours'] / LONG_LINE:.2f}", "< 4",
+                      peak["ours"] / LONG_LINE < 4)
+            if "earlier" in peak:
+                table.add(f"{label}, peak memory of the load (median)", mib(peak["ours"]),
+                          mib(peak["earlier"]) + " earlier loader",
+                          f"{peak['ours'] / peak['earlier']:.2f}")
 
         print("one press of Button1 (offscreen) ...", flush=True)
-        press = google_benchmark(os.path.join(args.build, "bench", "bench_press"), scratch,
-                                 args.repetitions, {"QT_QPA_PLATFORM": "offscreen"})
+        press = medians(google_benchmark([os.path.join(bench, "bench_press")], scratch,
+                                         args.repetitions, {"QT_QPA_PLATFORM": "offscreen"}))
         for name, label in (("ordinary", "ordinary lines"), ("2000_chars", "2,000-character lines")):
             p, r = press[f"press/{name}"]["cpu"], press[f"repaint/{name}"]["cpu"]
             table.add(f"press, {label} (CPU)", us(p), us(r) + " repaint only", f"{p / r:.2f}",

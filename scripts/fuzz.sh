@@ -22,8 +22,8 @@ cp -- "$root/examples/Query.txt" "$work/corpus/sample-cp1251-crlf.txt"
 cp -- "$root/examples/utf8/Query.txt" "$work/corpus/sample-utf8-lf.txt"
 
 status=0
-# Inputs of up to 64 KiB: lines past the decoder's 4 KiB probe, and files
-# that take the loader more than one read.
+# Inputs of up to 64 KiB: long lines, and files that take the loader many
+# reads.
 "$build/question_file_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" 2>"$work/log" || status=$?
 grep -v '^#' "$work/log" | tail -n 40 >&2

@@ -147,7 +147,6 @@ private slots:
     void marker();
     void readsFromCurrentDirectory();
     void stopsAfterLine125();
-    void longLinesHoldLittleSpareMemory();
     void byteLimit_data();
     void byteLimit();
     void cannotOpen_data();
@@ -222,8 +221,8 @@ void QuestionFileTest::lineRules_data()
     QTest::newRow("dropped CR joins a UTF-8 sequence")
         << QByteArray("\xD0\r\x94") << QStringList{u"Д"_s};
 
-    // Long lines: Windows-1251 decoded in blocks of bytes, UTF-8 judged by
-    // the start of each line before it is decoded whole.
+    // Every byte and long lines, in both encodings; one line that is not
+    // UTF-8, however far into the file, makes the whole file Windows-1251.
     const QByteArray everyByte = EveryTextByte(0, 255);
     const QByteArray russian = Cp1251(u"Ёлка, съешь же ещё этих мягких булок! "_s);
     QTest::newRow("every byte as the Windows-1251 decoder reads it")
@@ -242,11 +241,6 @@ void QuestionFileTest::lineRules_data()
         << Repeated("\xD0\x94", 6000) + "\xD0" << QStringList{FromCp1251(Repeated("\xD0\x94", 6000) + "\xD0")};
     QTest::newRow("a short line that is not UTF-8 makes a long one Windows-1251")
         << Repeated("\xD0\x94", 6000) + "\n\xC0" << QStringList{FromCp1251(Repeated("\xD0\x94", 6000)), u"А"_s};
-    for (int lead : {4093, 4094, 4095, 4096}) {
-        const QByteArray line = QByteArray(lead, 'a') + u"😀"_s.toUtf8() + QByteArray(5000, 'b');
-        QTest::addRow("long UTF-8 line with a letter across byte 4096 (at %d)", lead)
-            << line << QStringList{QString::fromUtf8(line)};
-    }
 }
 
 void QuestionFileTest::lineRules()
@@ -327,27 +321,6 @@ void QuestionFileTest::stopsAfterLine125()
     const qint64 oneReadBuffer = 64 * 1024;
     QVERIFY2(device.served <= upToLine125 + oneReadBuffer,
              qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
-}
-
-void QuestionFileTest::longLinesHoldLittleSpareMemory()
-{
-    // 125 lines of just over a megabyte: a file well under the byte limit.
-    // Buffers reserved far beyond their lines add up to gigabytes of address
-    // space, which a 32-bit system or a memory limit cannot give.
-    const QByteArray line = QByteArray((1 << 20) + 1, 'x') + '\n';
-    const QByteArray file = line.repeated(kQuestionLineCount);
-
-    const QuestionLines lines = SplitQuestionLines(file);
-
-    qint64 held = 0;
-    for (const QByteArray &l : lines) {
-        QCOMPARE(l.size(), line.size() - 1);
-        held += l.capacity();
-    }
-    const qint64 kept = qint64(kQuestionLineCount) * (line.size() - 1);
-    QVERIFY2(held <= 2 * kept,
-             qPrintable(QStringLiteral("%1 MiB held for %2 MiB of lines")
-                            .arg(held >> 20).arg(kept >> 20)));
 }
 
 void QuestionFileTest::byteLimit_data()

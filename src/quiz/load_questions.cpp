@@ -7,14 +7,12 @@
 #include <QFile>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
-constexpr qint64 kReadBufferSize = 64 * 1024;
-// A question file is a few kilobytes: small first reads copy in little of
-// what may follow its 125th line.
-constexpr qint64 kFirstReadSize = 4 * 1024;
+// A question file is a few kilobytes: reads of this size bring in little of
+// what may follow its 125th line, which is never needed.
+constexpr qint64 kReadSize = 4 * 1024;
 
 } // namespace
 
@@ -25,38 +23,34 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
     QuestionLineSplitter splitter;
     ReadingFactsScanner scanner;
     bool countedToTheEnd = true;
-    const auto buffer = std::make_unique<char[]>(kReadBufferSize);
+    char buffer[kReadSize];
     qint64 total = 0;
-    for (qint64 readSize = kFirstReadSize; !splitter.Complete() || facts;
-         readSize = std::min(2 * readSize, kReadBufferSize)) {
+    while (!splitter.Complete() || facts) {
         // At the limit one byte more tells a file that ends there from one
         // that goes on; that byte is not kept.
-        const qint64 wanted = total < byteLimit ? std::min(readSize, byteLimit - total) : 1;
-        const qint64 got = device.read(buffer.get(), wanted);
-        // Past the 125th line only the count of lines is at stake: what
-        // stops it is no error of the loading, which would not read there.
-        if ((got < 0 || (got > 0 && total >= byteLimit)) && splitter.Complete()) {
-            countedToTheEnd = false;
-            break;
-        }
-        if (got < 0) {
-            result.status = LoadResult::Status::ReadError;
-            result.reason = device.errorString();
-            break;
-        }
+        const qint64 wanted = total < byteLimit ? std::min(kReadSize, byteLimit - total) : 1;
+        const qint64 got = device.read(buffer, wanted);
         if (got == 0)
             break;   // end of the file: fewer lines leave empty cells
-        if (total >= byteLimit) {
-            result.status = LoadResult::Status::ReadError;
-            result.reason = QStringLiteral("В файле больше %1 МиБ до конца 125-й строки; "
-                                           "прочитано только это начало.")
-                                .arg(byteLimit / (1024 * 1024));
+        if (got < 0 || total >= byteLimit) {
+            if (splitter.Complete()) {
+                // Past the 125th line only the count of lines is at stake:
+                // what stops it is no error of the loading.
+                countedToTheEnd = false;
+            } else {
+                result.status = LoadResult::Status::ReadError;
+                result.reason = got < 0 ? device.errorString()
+                                        : QStringLiteral("В файле больше %1 МиБ до конца 125-й строки; "
+                                                         "прочитано только это начало.")
+                                              .arg(byteLimit / (1024 * 1024));
+            }
             break;
         }
         total += got;
-        splitter.Feed(QByteArrayView(buffer.get(), got));
+        const QByteArrayView bytes(buffer, got);
+        splitter.Feed(bytes);
         if (facts)
-            scanner.Feed(QByteArrayView(buffer.get(), got));
+            scanner.Feed(bytes);
     }
     int firstLineNotUtf8 = 0;
     Questions = QuestionTable(DecodeQuestionLines(splitter.Lines(), &firstLineNotUtf8));

@@ -33,8 +33,6 @@ public:
     QuestionLines TakeLines() { return std::move(lines_); }
 
 private:
-    void AppendText(QByteArray &line, const char *begin, const char *end);
-
     QuestionLines lines_;
     int endedLines_ = 0;
     bool skippingToLineEnd_ = false;   // after a Ctrl-Z

@@ -8,7 +8,7 @@
 // Turns a file's stored lines into text, deciding once for the whole file:
 // UTF-8 when every line is valid UTF-8, Windows-1251 otherwise. Every byte is
 // kept, a byte-order mark included (it shows as nothing). `firstLineNotUtf8`,
-// when given, gets a line (from 1) that made the file Windows-1251, or 0.
+// when given, gets the first line (from 1) that is not UTF-8, or 0.
 QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotUtf8 = nullptr);
 
 // A question file's bytes, cut into lines and decoded.

@@ -10,7 +10,6 @@
 
 namespace {
 
-const QString kStartCaption = QStringLiteral("Начать тест!");
 const QString kNextCaption = QStringLiteral("Следующий вопрос");
 constexpr int kResultPointSize = 26;
 
@@ -60,7 +59,7 @@ TestFlow::TestFlow(QuizView &view, RandomSource &random, Loader loader)
 
 void TestFlow::Start()
 {
-    view_.SetButton1Caption(kStartCaption);
+    view_.SetButton1Caption(QString::fromUtf16(kStartCaption));
     random_.Reseed();
     for (int option = 1; option <= kAnswerCount; ++option)
         view_.SetOptionVisible(option, false);

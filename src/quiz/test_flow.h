@@ -9,6 +9,9 @@
 class QuizView;
 class RandomSource;
 
+// Button1's caption from the test start to the first press.
+inline constexpr char16_t kStartCaption[] = u"Начать тест!";
+
 // Puts a row's four answers into one of the 16 orders that four fixed
 // pairwise exchanges can give, each of them equally likely.
 void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random);

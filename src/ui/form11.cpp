@@ -74,7 +74,7 @@ TForm11::TForm11(RandomSource random, QWidget *parent)
     : QWidget(parent), random_(std::move(random)), flow_(*this, random_)
 {
     PublishWindowAsDialog();
-    CreateControls();
+    static_cast<Form11Controls &>(*this) = CreateForm11Design(*this);
     connect(Button1, &QPushButton::clicked, this, &TForm11::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm11::Button2Click);
     Button1->installEventFilter(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form11_design.h"
 #include "quiz_view.h"
 #include "random_source.h"
 #include "test_flow.h"
@@ -8,28 +9,14 @@
 
 #include <chrono>
 
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
 // The program's one window: the question (and at the end the result) in
 // Label1, two hint labels, four answer options and two buttons.
-class TForm11 : public QWidget, private QuizView
+class TForm11 : public QWidget, public Form11Controls, private QuizView
 {
     Q_OBJECT
 
 public:
     explicit TForm11(RandomSource random = RandomSource(), QWidget *parent = nullptr);
-
-    QRadioButton *RadioButton1 = nullptr;
-    QRadioButton *RadioButton2 = nullptr;
-    QRadioButton *RadioButton3 = nullptr;
-    QRadioButton *RadioButton4 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QLabel *Label1 = nullptr;
-    QLabel *Label2 = nullptr;
-    QLabel *Label3 = nullptr;
 
     // How long «Выход» takes to fade the window out.
     static constexpr std::chrono::milliseconds kExitFade{500};
@@ -48,7 +35,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void CreateControls();
     QRadioButton *Option(int option) const;
     void SetHint(QLabel &hint, int points, int left);
 

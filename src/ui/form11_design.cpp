@@ -1,7 +1,7 @@
 // The window as designed: places and sizes in pixels at 96 ppi (Qt's own
 // high-DPI scaling takes care of other screens), font heights in pixels.
 
-#include "form11.h"
+#include "form11_design.h"
 
 #include "design_fonts.h"
 
@@ -55,41 +55,44 @@ QPushButton *ActionButton(QWidget *parent, const QString &caption, QRect geometr
 
 } // namespace
 
-void TForm11::CreateControls()
+Form11Controls CreateForm11Design(QWidget &window)
 {
-    setWindowTitle(QStringLiteral("Тестирование"));
+    window.setWindowTitle(QStringLiteral("Тестирование"));
     // A dialog frame with a title and no buttons in it. A plain QWidget, not
     // a QDialog: there is no default or cancel button, so Escape means
     // nothing here, nor does Return away from a button.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+    window.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                    | Qt::WindowTitleHint);
-    setFixedSize(kClientSize);   // placed in the middle of the screen when first shown
+    window.setFixedSize(kClientSize);   // placed in the middle of the screen when first shown
 
     // The workspace colour: what Qt's own MDI area paints its background with.
-    QPalette workspace = palette();
+    QPalette workspace = window.palette();
     workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
-    setPalette(workspace);
-    setAutoFillBackground(true);
-    setFont(SansSerifFont(11));
+    window.setPalette(workspace);
+    window.setAutoFillBackground(true);
+    window.setFont(SansSerifFont(11));
+
+    Form11Controls c;
 
     // Creation order is stacking order: Label1 lies under everything else.
-    Label1 = new QLabel(this);
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setFont(SansSerifFont(19));
-    Label1->setGeometry(0, 0, 921, 457);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    Label1->setMouseTracking(true);
+    c.Label1 = new QLabel(&window);
+    c.Label1->setTextFormat(Qt::PlainText);
+    c.Label1->setFont(SansSerifFont(19));
+    c.Label1->setGeometry(0, 0, 921, 457);
+    c.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.Label1->setWordWrap(true);
+    c.Label1->setMouseTracking(true);
 
-    Label2 = HintLabel(this, kLabel2Caption, {264, 40});
-    Label3 = HintLabel(this, kLabel3Caption, {272, 82});
+    c.Label2 = HintLabel(&window, kLabel2Caption, {264, 40});
+    c.Label3 = HintLabel(&window, kLabel3Caption, {272, 82});
 
-    RadioButton1 = AnswerOption(this, {112, 152, 793, 17});
-    RadioButton2 = AnswerOption(this, {112, 184, 801, 17});
-    RadioButton3 = AnswerOption(this, {112, 216, 801, 17});
-    RadioButton4 = AnswerOption(this, {112, 248, 801, 17});
+    c.RadioButton1 = AnswerOption(&window, {112, 152, 793, 17});
+    c.RadioButton2 = AnswerOption(&window, {112, 184, 801, 17});
+    c.RadioButton3 = AnswerOption(&window, {112, 216, 801, 17});
+    c.RadioButton4 = AnswerOption(&window, {112, 248, 801, 17});
 
-    Button1 = ActionButton(this, kButton1DesignCaption, {248, 400, 177, 25});
-    Button2 = ActionButton(this, kButton2Caption, {480, 400, 177, 25});
+    c.Button1 = ActionButton(&window, kButton1DesignCaption, {248, 400, 177, 25});
+    c.Button2 = ActionButton(&window, kButton2Caption, {480, 400, 177, 25});
     // The tab order is the creation order of the options and buttons.
+    return c;
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The controls of the program's window, named as in its design.
+struct Form11Controls
+{
+    QRadioButton *RadioButton1 = nullptr;
+    QRadioButton *RadioButton2 = nullptr;
+    QRadioButton *RadioButton3 = nullptr;
+    QRadioButton *RadioButton4 = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLabel *Label3 = nullptr;
+};
+
+// Gives `window` the design of the program's window (title, frame, size,
+// colours, fonts) and creates the controls in it, with their design captions.
+Form11Controls CreateForm11Design(QWidget &window);
