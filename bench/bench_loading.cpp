@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Loading a question file: the sample; the sample followed by 1 GiB of
 // further lines; and a first line of 100 MB followed by the rest of the
 // sample, in Windows-1251 like the sample and in UTF-8. For each: the loader

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Loads one question file and tells how much the process's peak resident
 // memory grew over what it held before the load.
 //

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """Runs the benchmarks built in BUILD_DIR and prints, for each figure, our
 value, the baseline's value measured in the same run, and their ratio. Where
 BUILD_DIR holds the loading benchmarks built against an earlier version's

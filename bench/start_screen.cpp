@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The floor that matters for start-up: the program's own start screen built
 // statically. The window's design code gives it the same controls, captions,
 // fonts and colours, and it is placed in the middle of the screen as the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Builds the question file's fuzz target with clang and libFuzzer into its own
 # folder and runs it from the seed corpus for a bounded time, FUZZ_SECONDS
 # (60 unless told). Exits non-zero on a crash, a hang, a sanitizer report or

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The question file: line rules, decoding, the answer marker, and reading the
 // real file from the current directory.
 

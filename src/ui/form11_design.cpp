@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The window as designed: places and sizes in pixels at 96 ppi (Qt's own
 // high-DPI scaling takes care of other screens), font heights in pixels.
 
