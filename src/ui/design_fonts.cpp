@@ -23,15 +23,18 @@ QFont DesignFont(const QStringList &families, QFont::StyleHint hint, int pixelHe
 
 QFont SansSerifFont(int pixelHeight)
 {
-    const QString designed = QStringLiteral("MS Sans Serif");
-    QStringList families;
-    // Installed without Cyrillic letters (as under Wine, and on a Windows set
-    // up for a Western language), the designed face would leave Qt to draw
-    // every Russian letter in some fallback face, mostly a serif one.
-    if (!QFontDatabase::hasFamily(designed)
-        || QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic))
-        families << designed;
-    families << SansSerifStandIns();
+    // Decided once: the faces installed do not change while the program runs.
+    static const QStringList families = [] {
+        const QString designed = QStringLiteral("MS Sans Serif");
+        QStringList faces;
+        // Installed without Cyrillic letters (as under Wine, and on a Windows
+        // set up for a Western language), the designed face would leave Qt to
+        // draw every Russian letter in some fallback face, mostly a serif one.
+        if (!QFontDatabase::hasFamily(designed)
+            || QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic))
+            faces << designed;
+        return faces << SansSerifStandIns();
+    }();
     return DesignFont(families, QFont::SansSerif, pixelHeight);
 }
 
