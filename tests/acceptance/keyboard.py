@@ -48,9 +48,6 @@ def main(argv):
         window = tree.window()
         controls = Controls(tree, window)
 
-        def focus():
-            node = tree.focused(window)
-            return controls.by_node(node) if node is not None else None
 
         def checked():
             hits = [k for k, o in enumerate(controls.options, 1) if "checked" in tree.states(o)]
@@ -59,10 +56,10 @@ def main(argv):
 
         def press(key, focus_to, what):
             session.key(key)
-            wait_until(lambda: focus() == focus_to, 5,
-                       "%s: the focus on %s (it is on %s)" % (what, focus_to, focus()))
+            wait_until(lambda: controls.focused(window) == focus_to, 5,
+                       "%s: the focus on %s (it is on %s)" % (what, focus_to, controls.focused(window)))
 
-        check(focus() == "Button1", "the focus is on %s at start, expected Button1" % focus())
+        check(controls.focused(window) == "Button1", "the focus is on %s at start, expected Button1" % controls.focused(window))
         # Before the first press the options are hidden, and Tab passes them by.
         for key, to in [("Tab", "Button2"), ("Tab", "Button1"), ("shift+Tab", "Button2"),
                         ("shift+Tab", "Button1")]:
@@ -74,7 +71,7 @@ def main(argv):
                         ("Tab", "Button1")]:
             session.key(key)
             if key == "Tab":
-                wait_until(lambda: focus() == on, 5, "Tab to %s (the focus is on %s)" % (on, focus()))
+                wait_until(lambda: controls.focused(window) == on, 5, "Tab to %s (the focus is on %s)" % (on, controls.focused(window)))
                 continue
             time.sleep(0.5)
             check(session.app_running(), "Escape on %s ended the program" % on)
@@ -89,7 +86,7 @@ def main(argv):
         log("Return showed %r" % question)
         check(tree.name(controls.Button1) == "Следующий вопрос",
               "Button1 reads %r after Return" % tree.name(controls.Button1))
-        check(focus() == "Button1", "the focus moved to %s when Button1 was pressed" % focus())
+        check(controls.focused(window) == "Button1", "the focus moved to %s when Button1 was pressed" % controls.focused(window))
 
         for key, focus_to, checked_now in AMONG_OPTIONS:
             press(key, focus_to, key)
@@ -103,8 +100,8 @@ def main(argv):
             time.sleep(0.3)
             check(session.app_running(), "%s on an option ended the program" % key)
             check(tree.name(controls.Label1) == question, "%s on an option moved the test on" % key)
-            check(focus() == "RadioButton3" and checked() == "RadioButton3",
-                  "%s on an option left the focus on %s and %s checked" % (key, focus(), checked()))
+            check(controls.focused(window) == "RadioButton3" and checked() == "RadioButton3",
+                  "%s on an option left the focus on %s and %s checked" % (key, controls.focused(window), checked()))
         press("Tab", "Button1", "Tab from the options")
 
         # Space on Button1: the next question, with nothing checked.

@@ -30,11 +30,8 @@ def main(argv):
         window = tree.window()
         controls = Controls(tree, window)
 
-        def focus():
-            node = tree.focused(window)
-            return controls.by_node(node) if node is not None else None
 
-        wait_until(lambda: focus() == "Button1", 5, "the focus on Button1 at start")
+        wait_until(lambda: controls.focused(window) == "Button1", 5, "the focus on Button1 at start")
         questions = {q for q, _ in fixture}
         seen = []
         label = tree.name(controls.Label1)
@@ -50,7 +47,7 @@ def main(argv):
         log("result: %r" % result)
         check(result.split("\n") == ["Тест завершен!", "Правильных ответов - 0", "Ваша Оценка - 0"],
               "the result reads %r after %d questions with nothing picked" % (result, QUESTIONS))
-        check(focus() is None, "after the result the focus is on %s" % focus())
+        check(controls.focused(window) is None, "after the result the focus is on %s" % controls.focused(window))
 
         for key in KEYS_AFTER_THE_RESULT:
             session.key(key)
@@ -59,11 +56,11 @@ def main(argv):
         check(session.app_running(), "keys after the result ended the program")
         check(tree.name(controls.Label1) == result,
               "keys after the result changed Label1 to %r" % tree.name(controls.Label1))
-        check(focus() is None, "keys after the result put the focus on %s" % focus())
+        check(controls.focused(window) is None, "keys after the result put the focus on %s" % controls.focused(window))
 
         session.key("Tab")
-        wait_until(lambda: focus() == "Button2", 5,
-                   "Tab after the result bringing the focus to Выход (it is on %s)" % focus())
+        wait_until(lambda: controls.focused(window) == "Button2", 5,
+                   "Tab after the result bringing the focus to Выход (it is on %s)" % controls.focused(window))
         pressed = time.monotonic()
         session.key("Return")
         status = session.wait_exit(10)

@@ -559,6 +559,11 @@ class Controls:
                 return name
         return None
 
+    def focused(self, window):
+        """The name of the control that has the focus in the window, or None."""
+        node = self.tree.focused(window)
+        return self.by_node(node) if node is not None else None
+
 
 def _terminated(signum, frame):
     raise SystemExit("interrupted by signal %d" % signum)

@@ -87,12 +87,9 @@ def main(argv):
         check(tree.name(controls.Button1) == "Начать тест!",
               "Button1 reads %r" % tree.name(controls.Button1))
         check(tree.name(controls.Button2) == "Выход", "Button2 reads %r" % tree.name(controls.Button2))
-        def focus():
-            node = tree.focused(window)
-            return controls.by_node(node) if node is not None else None
         # The window manager activates the window a moment after it maps.
-        if not wait_until(lambda: focus() == "Button1", 5, "", fail_on_timeout=False):
-            fail("the focus is on %s, expected Button1" % focus())
+        if not wait_until(lambda: controls.focused(window) == "Button1", 5, "", fail_on_timeout=False):
+            fail("the focus is on %s, expected Button1" % controls.focused(window))
         for k, option in enumerate(controls.options, 1):
             states = tree.states(option)
             check(not {"showing", "visible"} & states, "RadioButton%d shows: %s" % (k, sorted(states)))

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "read_all.h"
+
 using Kind = Finding::Kind;
 using Findings = QList<Finding>;
 
@@ -22,14 +24,6 @@ char *toString(const Finding &finding)
 }
 
 namespace {
-
-QByteArray ReadAll(const char *path)
-{
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot open %s", path);
-    return file.readAll();
-}
 
 // The UTF-8 sample's 125 lines, without their LFs.
 QList<QByteArray> SampleLines()

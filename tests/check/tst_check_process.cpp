@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "read_all.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,12 +43,6 @@ Run RunChecker(const QStringList &arguments, const QString &workingDirectory = Q
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-QByteArray ReadAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void WriteFile(const QString &path, const QByteArray &bytes)

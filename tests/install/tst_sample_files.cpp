@@ -5,9 +5,10 @@
 
 #include "load_questions.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QTest>
+
+#include "read_all.h"
 
 class SampleFilesTest : public QObject
 {
@@ -17,18 +18,6 @@ private slots:
     void utf8SampleIsUtf8WithLf();
     void bothSamplesHoldTheSameTest();
 };
-
-namespace {
-
-QByteArray ReadAll(const char *path)
-{
-    QFile file(QString::fromUtf8(path));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot open %s", path);
-    return file.readAll();
-}
-
-} // namespace
 
 void SampleFilesTest::utf8SampleIsUtf8WithLf()
 {
