@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
-// The question file: line rules, decoding, the answer marker, and reading the
-// real file from the current directory.
+// The question file's rules as bytes in memory: cutting them into the 125
+// lines, decoding, the answer marker, and the loader's reading of a device,
+// where it stops and how far it may go.
 
 #include "load_questions.h"
 #include "question_lines.h"
 #include "question_text.h"
 #include "windows1251_codec.h"
 
-#include <QDir>
-#include <QFile>
-#include <QStringDecoder>
-#include <QTemporaryDir>
+#include <QIODevice>
 #include <QTest>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <functional>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -108,37 +98,9 @@ private:
     After after_;
 };
 
-#ifdef Q_OS_LINUX
-// Runs `body` in a child process, as the user "nobody" when we are root, and
-// returns its exit status. A child still busy after five seconds is killed:
-// the status is then -SIGALRM, and a hang shows as a failure, not a stuck test.
-int InChildProcess(const std::function<int()> &body)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(5);
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0))
-            _exit(100);
-        _exit(body());
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid)
-        return -1000;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
-#endif
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 } // namespace
 
-class QuestionFileTest : public QObject
+class QuestionLinesTest : public QObject
 {
     Q_OBJECT
 
@@ -147,28 +109,13 @@ private slots:
     void lineRules();
     void marker_data();
     void marker();
-    void readsFromCurrentDirectory();
     void stopsAfterLine125();
     void byteLimit_data();
     void byteLimit();
-    void cannotOpen_data();
-    void cannotOpen();
-    void heldOpenByAnother_data();
-    void heldOpenByAnother();
-    // These make their fixtures of what only Linux has: /proc, /dev/zero,
-    // sparse files read through /proc's counters, FIFOs, another user.
-#ifdef Q_OS_LINUX
-    void endlessOrHugeRealFiles_data();
-    void endlessOrHugeRealFiles();
-    void unreadableFile();
-    void fifoWithoutWriterReadsAsEmpty();
-    void readErrorAfterOpening();
-#endif
     void readErrorKeepsWhatWasRead();
-    void sampleFile();
 };
 
-void QuestionFileTest::lineRules_data()
+void QuestionLinesTest::lineRules_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("leadingCells");   // every later cell is empty
@@ -245,7 +192,7 @@ void QuestionFileTest::lineRules_data()
         << Repeated("\xD0\x94", 6000) + "\n\xC0" << QStringList{FromCp1251(Repeated("\xD0\x94", 6000)), u"А"_s};
 }
 
-void QuestionFileTest::lineRules()
+void QuestionLinesTest::lineRules()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, leadingCells);
@@ -265,7 +212,7 @@ void QuestionFileTest::lineRules()
     QCOMPARE(SplitInChunks(bytes, 3), whole);
 }
 
-void QuestionFileTest::marker_data()
+void QuestionLinesTest::marker_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("correct");
@@ -282,7 +229,7 @@ void QuestionFileTest::marker_data()
     QTest::newRow("marker outside the BMP is one character") << u"😀Ответ"_s << false << u"Ответ"_s;
 }
 
-void QuestionFileTest::marker()
+void QuestionLinesTest::marker()
 {
     QFETCH(QString, line);
     QFETCH(bool, correct);
@@ -291,23 +238,8 @@ void QuestionFileTest::marker()
     QCOMPARE(AnswerText(line), shown);
 }
 
-void QuestionFileTest::readsFromCurrentDirectory()
-{
-    QTemporaryDir dir;
-    WriteFile(dir.filePath("Query.txt"), "Q1\n+A\n");
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
-    QuestionTable table;
-    const LoadResult result = LoadQuestions(table);
-    QDir::setCurrent(before);
 
-    QCOMPARE(result.status, LoadResult::Status::Loaded);
-    QCOMPARE(table(1, 1), "Q1");
-    QCOMPARE(table(1, 2), "+A");
-    QCOMPARE(table(25, 5), "");
-}
-
-void QuestionFileTest::stopsAfterLine125()
+void QuestionLinesTest::stopsAfterLine125()
 {
     // A megabyte of lines: far more than 125 of them, and an end to stop at
     // should the reader go on to it.
@@ -325,7 +257,7 @@ void QuestionFileTest::stopsAfterLine125()
              qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
 }
 
-void QuestionFileTest::byteLimit_data()
+void QuestionLinesTest::byteLimit_data()
 {
     QTest::addColumn<QByteArray>("line");   // repeated to make up the file
     QTest::addColumn<qint64>("size");
@@ -342,7 +274,7 @@ void QuestionFileTest::byteLimit_data()
         << QByteArray("abc\n") << qint64(41) << qint64(40) << true;
 }
 
-void QuestionFileTest::byteLimit()
+void QuestionLinesTest::byteLimit()
 {
     QFETCH(QByteArray, line);
     QFETCH(qint64, size);
@@ -366,164 +298,7 @@ void QuestionFileTest::byteLimit()
         QCOMPARE(table(i / 5 + 1, i % 5 + 1), expected[i]);
 }
 
-#ifdef Q_OS_LINUX
-void QuestionFileTest::endlessOrHugeRealFiles_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<qint64>("mostRead");
-    QTest::addColumn<qsizetype>("firstCellSize");
-
-    // An endless line is read up to the limit and no further, then reported.
-    // The page of slack is for the reading of /proc/self/io itself.
-    QTest::newRow("link to /dev/zero") << u"zero"_s << int(LoadResult::Status::ReadError)
-                                       << kQuestionFileByteLimit + 4096 << qsizetype(kQuestionFileByteLimit);
-    // A gigabyte behind line 125 is never read.
-    QTest::newRow("1 GiB, a hole after line 125") << u"sparse"_s << int(LoadResult::Status::Loaded)
-                                                   << qint64(1024 * 1024) << qsizetype(2);
-}
-
-// Bytes this process has read through read() and its kin so far.
-qint64 BytesReadByThisProcess()
-{
-    QFile io(u"/proc/self/io"_s);
-    if (!io.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : io.readAll().split('\n')) {
-        if (line.startsWith("rchar: "))
-            return line.mid(7).toLongLong();
-    }
-    return -1;
-}
-
-void QuestionFileTest::endlessOrHugeRealFiles()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, status);
-    QFETCH(qint64, mostRead);
-    QFETCH(qsizetype, firstCellSize);
-
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Query.txt");
-    if (kind == u"zero") {
-        QVERIFY(QFile::link("/dev/zero", path));
-    } else {
-        WriteFile(path, Lines(125));
-        QFile file(path);
-        QVERIFY(file.resize(qint64(1) << 30));
-    }
-    QuestionTable table;
-
-    const qint64 before = BytesReadByThisProcess();
-    QVERIFY(before >= 0);
-    const LoadResult result = LoadQuestions(table, path);
-    const qint64 read = BytesReadByThisProcess() - before;
-
-    QCOMPARE(int(result.status), status);
-    QVERIFY2(read <= mostRead, qPrintable(QStringLiteral("read %1 bytes").arg(read)));
-    QCOMPARE(table(1, 1).size(), firstCellSize);
-}
-#endif
-
-void QuestionFileTest::cannotOpen_data()
-{
-    QTest::addColumn<bool>("asDirectory");
-    QTest::newRow("no such file") << false;
-    QTest::newRow("a directory of that name") << true;
-}
-
-void QuestionFileTest::cannotOpen()
-{
-    QFETCH(bool, asDirectory);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Query.txt");
-    if (asDirectory)
-        QVERIFY(QDir().mkdir(path));
-    QuestionTable table;
-    table(3, 3) = "untouched";
-
-    const LoadResult result = LoadQuestions(table, path);
-
-    QCOMPARE(result.status, LoadResult::Status::CannotOpen);
-    QCOMPARE(table(3, 3), "untouched");
-}
-
-void QuestionFileTest::heldOpenByAnother_data()
-{
-    QTest::addColumn<int>("otherMode");
-    QTest::addColumn<bool>("opens");
-
-    QTest::newRow("held open for reading") << int(QIODevice::ReadOnly) << true;
-#ifdef Q_OS_WIN
-    // Windows keeps a file that someone is writing from us, by share mode.
-    QTest::newRow("held open for writing") << int(QIODevice::WriteOnly | QIODevice::Append) << false;
-#else
-    // Unix has no share modes: the file is read as it stands.
-    QTest::newRow("held open for writing") << int(QIODevice::WriteOnly | QIODevice::Append) << true;
-#endif
-}
-
-void QuestionFileTest::heldOpenByAnother()
-{
-    QFETCH(int, otherMode);
-    QFETCH(bool, opens);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Query.txt");
-    WriteFile(path, "Q\n-a\n");
-    QFile other(path);
-    QVERIFY(other.open(QIODevice::OpenMode(otherMode)));
-    QuestionTable table;
-    table(1, 1) = "untouched";
-
-    const LoadResult result = LoadQuestions(table, path);
-
-    if (opens) {
-        QCOMPARE(result.status, LoadResult::Status::Loaded);
-        QCOMPARE(table(1, 2), "-a");
-    } else {
-        QCOMPARE(result.status, LoadResult::Status::CannotOpen);
-        QVERIFY(!result.reason.isEmpty());
-        QCOMPARE(table(1, 1), "untouched");
-    }
-}
-
-#ifdef Q_OS_LINUX
-void QuestionFileTest::unreadableFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Query.txt");
-    WriteFile(path, "Q\n");
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                  | QFile::ReadOther | QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteOther));
-
-    const int status = InChildProcess([&path] {
-        QuestionTable table;
-        const LoadResult result = LoadQuestions(table, path);
-        return result.status == LoadResult::Status::CannotOpen && !result.reason.isEmpty() ? 0 : 1;
-    });
-    QCOMPARE(status, 0);
-}
-
-void QuestionFileTest::fifoWithoutWriterReadsAsEmpty()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Query.txt");
-    QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                  | QFile::ReadOther | QFile::ExeOther));
-
-    const int status = InChildProcess([&path] {
-        QuestionTable table;
-        table(1, 1) = "old";
-        const LoadResult result = LoadQuestions(table, path);
-        return result.status == LoadResult::Status::Loaded && table(1, 1).isEmpty() ? 0 : 1;
-    });
-    QCOMPARE(status, 0);
-}
-#endif
-
-void QuestionFileTest::readErrorKeepsWhatWasRead()
+void QuestionLinesTest::readErrorKeepsWhatWasRead()
 {
     // Seven whole lines and half of the eighth, then the device fails.
     RepeatedLines device("line\n", 7 * 5 + 2, RepeatedLines::After::Error);
@@ -539,53 +314,5 @@ void QuestionFileTest::readErrorKeepsWhatWasRead()
     QCOMPARE(table(2, 4), "");
 }
 
-#ifdef Q_OS_LINUX
-void QuestionFileTest::readErrorAfterOpening()
-{
-    // Memory at address 0 is never mapped: the link opens, and then the
-    // first read fails with an I/O error.
-    QTemporaryDir dir;
-    const QString path = dir.filePath("Query.txt");
-    QVERIFY(QFile::link("/proc/self/mem", path));
-    QuestionTable table;
-    table(1, 1) = "old";
-
-    const LoadResult result = LoadQuestions(table, path);
-
-    QCOMPARE(result.status, LoadResult::Status::ReadError);
-    QCOMPARE(result.fileName, path);
-    QVERIFY(!result.reason.isEmpty());
-    QCOMPARE(table(1, 1), "");
-}
-#endif
-
-void QuestionFileTest::sampleFile()
-{
-    QFile file(QStringLiteral(SAMPLE_QUESTION_FILE));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
-    QCOMPARE(bytes.count("\r\n"), 125);
-    QVERIFY(bytes.endsWith("\r\n"));
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString asUtf8 = utf8(bytes);
-    QVERIFY2(utf8.hasError(), "the sample is meant to be saved in Windows-1251");
-
-    QuestionTable table;
-    QCOMPARE(LoadQuestions(table, file.fileName()).status, LoadResult::Status::Loaded);
-    int questionsWithTwoCorrect = 0;
-    for (int q = 1; q <= 25; ++q) {
-        QVERIFY(!table(q, 1).isEmpty());
-        int correct = 0;
-        for (int j = 2; j <= 5; ++j) {
-            correct += IsMarkedCorrect(table(q, j));
-            QVERIFY(!AnswerText(table(q, j)).isEmpty());
-        }
-        QVERIFY2(correct >= 1, qPrintable(table(q, 1)));
-        questionsWithTwoCorrect += correct == 2;
-    }
-    QCOMPARE(questionsWithTwoCorrect, 1);
-    QCOMPARE(table(1, 1), u"Какая река самая длинная в Европе?"_s);
-}
-
-QTEST_APPLESS_MAIN(QuestionFileTest)
-#include "tst_question_file.moc"
+QTEST_APPLESS_MAIN(QuestionLinesTest)
+#include "tst_question_lines.moc"
