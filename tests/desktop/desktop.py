@@ -244,8 +244,11 @@ class Session:
                                        "wineserver.log")
         log("wineserver (pid %d) for %s" % (self._wineserver.pid, prefix))
         if self.wine_dpi:
-            self.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels",
-                      "/t", "REG_DWORD", "/d", str(self.wine_dpi), "/f"])
+            # Its output to a file: Wine's helpers would hold a pipe open.
+            reg = self._spawn(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
+                               "LogPixels", "/t", "REG_DWORD", "/d", str(self.wine_dpi), "/f"],
+                              "reg.log")
+            check(reg.wait(60) == 0, "cannot set the resolution: %s" % self.log_of("reg.log"))
             log("Windows reports %s pixels per inch" % self.wine_dpi)
 
     def start_app(self, questions=None, scale=None, env=None):
@@ -258,7 +261,8 @@ class Session:
                 f.write(questions)
         # Windows scales by the resolution it reports, Qt by its factor.
         self.scale_factor = float(scale) if scale else (self.wine_dpi or 96) / 96
-        settings = {"QT_QPA_PLATFORM": "xcb"}
+        # The Windows program has the one platform Windows has.
+        settings = {} if self.wine else {"QT_QPA_PLATFORM": "xcb"}
         if self.accessibility:
             settings["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if scale:
@@ -468,8 +472,11 @@ class Session:
     # ----- X tools ----------------------------------------------------------
 
     def run(self, argv, check_status=True, binary=False, timeout=30):
-        result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=timeout)
+        try:
+            result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            fail("%s did not end within %d s" % (" ".join(argv), timeout))
         if check_status and result.returncode != 0:
             fail("%s failed (%d): %s" % (" ".join(argv), result.returncode,
                                          result.stderr.decode(errors="replace").strip()))

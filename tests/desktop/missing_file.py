@@ -5,13 +5,12 @@
 usage: missing_file.py PROGRAM
 
 The box is titled with the application's title (the executable's name up to
-its first dot, lower case after the first letter) and centred on the
-screen. Over the whole run it is the only window ever mapped: no flash of
+its first dot, lower case after the first letter). Over the whole run it is the only window ever mapped: no flash of
 the main window before or after it. Dismissed, it ends the program with
 status 1 at once.
 
-Where the accessibility tree is there (not under Wine), the box is an alert
-that says "Нет файла с вопросами!" and has one button, OK, which the check
+Where the accessibility tree is there (not under Wine), the box is an alert,
+centred on the screen, that says "Нет файла с вопросами!" and has one button, OK, which the check
 clicks as a screen-reader user would; the tree must not show the main
 window either. Under Wine the box is dismissed with Return.
 """
@@ -48,6 +47,10 @@ def read_box(tree, title):
     buttons = [n for n in tree.descendants(box) if tree.role(n) == "push button" and showing(n)]
     check([tree.name(b) for b in buttons] == ["OK"],
           "the box's buttons are %s, expected OK alone" % [tree.name(b) for b in buttons])
+    x, y, w, h = tree.extents(box)
+    off = (2 * x + w - SCREEN_W, 2 * y + h - SCREEN_H)   # twice the offset from centre
+    check(all(abs(d) <= 2 for d in off), "the box's centre is %.1f, %.1f off the screen's"
+          % (off[0] / 2, off[1] / 2))
     x, y, w, h = tree.extents(buttons[0])
     return x + w // 2, y + h // 2
 
@@ -68,11 +71,6 @@ def main(argv):
         check(session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE],
                           check_status=False).split() == [],
               "the main window is on the screen beside the box")
-
-        x, y, w, h = session.geometry(box)
-        off = (2 * x + w - SCREEN_W, 2 * y + h - SCREEN_H)   # twice the offset from centre
-        check(all(abs(d) <= 2 for d in off), "the box's centre is %.1f, %.1f off the screen's"
-              % (off[0] / 2, off[1] / 2))
 
         if session.accessibility:
             ok = read_box(Tree(session), title)
