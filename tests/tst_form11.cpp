@@ -59,6 +59,10 @@ QString AccessibleName(QWidget *widget)
 
 // A move of the pointer as the window system reports it, delivered to
 // whatever lies under it.
+// On Label1 alone, between the options and the buttons: the open window.
+constexpr QPoint kOpenArea{kClientSize.width() * 3 / 4,
+                           (kRadioButton4Geometry.bottom() + kButton1Geometry.top()) / 2};
+
 void PointerTo(TForm11 &form, QWidget *over, QPoint offset = {5, 5})
 {
     QTest::mouseMove(form.windowHandle(), over->mapTo(&form, offset));
@@ -165,7 +169,7 @@ void Form11Test::windowAsDesigned()
     // Within what a window frame moves it by.
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(form.grab().toImage().pixel(700, 300), form.palette().color(QPalette::Dark).rgb());
+    QCOMPARE(form.grab().toImage().pixel(kOpenArea), form.palette().color(QPalette::Dark).rgb());
     // A screen reader announces it as the dialog window it is, on the screen.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(window->role(), QAccessible::Dialog);
@@ -377,7 +381,7 @@ void Form11Test::pointerEmphasis()
     QCOMPARE(form.Label3->x(), kLabel3EnlargedLeft);
     QVERIFY(form.Label3->width() > label3.width());
 
-    PointerTo(form, form.Label1, {700, 300});
+    PointerTo(form, form.Label1, kOpenArea);
     QCOMPARE(form.Label2->font().pixelSize(), 27);   // 20 points: the design size
     QCOMPARE(form.Label3->font().pixelSize(), 27);
     QCOMPARE(form.Label2->geometry(), label2);
