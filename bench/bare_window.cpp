@@ -3,6 +3,8 @@
 // The floor for start-up: a Qt Widgets program that shows an empty window of
 // the test window's client size and does nothing else.
 
+#include "form11_places.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -10,7 +12,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(920, 457);
+    window.setFixedSize(kClientSize);
     window.show();
     return app.exec();
 }

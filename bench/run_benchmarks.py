@@ -14,58 +14,15 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
+import desktop  # noqa: E402  (the tests' desktop harness)
 
 MIB = 1024 * 1024
-
-
-def start_xvfb(scratch):
-    read_end, write_end = os.pipe()
-    log = open(os.path.join(scratch, "xvfb.log"), "w")
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp", "-noreset",
-         "-dpi", "96", "-screen", "0", "1920x1200x24"],
-        pass_fds=[write_end], stdout=log, stderr=log)
-    os.close(write_end)
-    number = b""
-    deadline = time.monotonic() + 10
-    while not number.endswith(b"\n") and time.monotonic() < deadline:
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip().isdigit():
-        stop(xvfb)
-        sys.exit("Xvfb did not come up; see " + log.name)
-    return xvfb, ":" + number.decode().strip()
-
-
-def stop(process):
-    if process.poll() is None:
-        process.send_signal(signal.SIGTERM)
-        try:
-            process.wait(5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-
-
-def x11_environment(display, scratch):
-    env = dict(os.environ)
-    for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
-                 "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI", "QT_QPA_PLATFORMTHEME",
-                 "QT_STYLE_OVERRIDE", "WAYLAND_DISPLAY"):
-        env.pop(name, None)
-    runtime = os.path.join(scratch, "runtime")
-    os.makedirs(runtime, mode=0o700, exist_ok=True)
-    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
-    return env
 
 
 def first_frame(probe, workdir, program, env):
@@ -81,9 +38,10 @@ STARTUP_PROGRAMS = ("bare window", "window with one label", "start screen", "the
 
 
 def startup(build, source, runs, scratch):
-    xvfb, display = start_xvfb(scratch)
-    try:
-        env = x11_environment(display, scratch)
+    # The tests' own private desktop, without a window manager: the first
+    # frame is the program's, not a frame's.
+    with desktop.Session(window_manager=False, accessibility=False) as session:
+        env = dict(session.env, QT_QPA_PLATFORM="xcb")
         probe = os.path.join(build, "bench", "first_frame")
         examples = os.path.join(source, "examples")
         programs = {
@@ -107,8 +65,6 @@ def startup(build, source, runs, scratch):
                 memory[name].append(rss)
         return ({n: statistics.median(v) for n, v in times.items()},
                 {n: statistics.median(v) for n, v in memory.items()})
-    finally:
-        stop(xvfb)
 
 
 def google_benchmark(command, scratch, repetitions, extra_env=None):

@@ -4,6 +4,8 @@
 // it. Drawing any text brings in the font configuration and a rasteriser,
 // which the empty window never needs.
 
+#include "form11_places.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -12,7 +14,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.setFixedSize(920, 457);
+    window.setFixedSize(kClientSize);
     QLabel label(QStringLiteral("Тестирование"), &window);
     label.move(20, 20);
     window.show();

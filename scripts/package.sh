@@ -17,7 +17,8 @@ export DEBIAN_FRONTEND=noninteractive
 
 # dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
 packages=(cmake g++ make qt6-base-dev libxcb1-dev pkgconf dpkg-dev file gzip lintian
-          desktop-file-utils appstream xvfb xdotool x11-utils python3)
+          desktop-file-utils appstream xvfb xdotool x11-utils openbox dbus at-spi2-core
+          python3 python3-pyatspi imagemagick)
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
 # Debian's own compiler and linker hardening, as a package build would use.
@@ -66,13 +67,16 @@ checker=/usr/bin/testirovanie-check
 echo "== $checker on the installed sample"
 "$checker" /usr/share/testirovanie/Query.txt || fail "$checker does not find the installed sample ready"
 
+# The desktop checks are the source tree's own; they leave no byte code in it.
+export PYTHONDONTWRITEBYTECODE=1
 run_check() {
     echo "== $*"
-    bash "$@" || fail "$*"
+    "$@" || fail "$*"
 }
-run_check "$root/tests/install/desktop_entry_start.sh" "$entry"
-run_check "$root/tests/x11/exit_button.sh" "$program" "$root/examples/utf8/Query.txt" question
-run_check "$root/tests/x11/missing_question_file.sh" "$program" absent
+run_check bash "$root/tests/install/desktop_entry_start.sh" "$entry"
+run_check python3 "$root/tests/desktop/exit_button.py" "$program" question \
+    --questions "$root/examples/utf8/Query.txt"
+run_check python3 "$root/tests/desktop/missing_file.py" "$program"
 
 if (( failures )); then
     echo "$failures package check(s) failed" >&2

@@ -5,6 +5,7 @@
 // the pointer emphasis of the hint labels.
 
 #include "form11.h"
+#include "form11_places.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -58,6 +59,10 @@ QString AccessibleName(QWidget *widget)
 
 // A move of the pointer as the window system reports it, delivered to
 // whatever lies under it.
+// On Label1 alone, between the options and the buttons: the open window.
+constexpr QPoint kOpenArea{kClientSize.width() * 3 / 4,
+                           (kRadioButton4Geometry.bottom() + kButton1Geometry.top()) / 2};
+
 void PointerTo(TForm11 &form, QWidget *over, QPoint offset = {5, 5})
 {
     QTest::mouseMove(form.windowHandle(), over->mapTo(&form, offset));
@@ -154,7 +159,7 @@ void Form11Test::windowAsDesigned()
 
     QCOMPARE(form.windowTitle(), u"Тестирование"_s);
     QCOMPARE(form.font().pixelSize(), 11);
-    QCOMPARE(form.size(), QSize(920, 457));
+    QCOMPARE(form.size(), kClientSize);
     QCOMPARE(form.minimumSize(), form.maximumSize());
     const Qt::WindowFlags flags = form.windowFlags();
     QCOMPARE(form.windowType(), Qt::Dialog);
@@ -164,7 +169,7 @@ void Form11Test::windowAsDesigned()
     // Within what a window frame moves it by.
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(form.grab().toImage().pixel(700, 300), form.palette().color(QPalette::Dark).rgb());
+    QCOMPARE(form.grab().toImage().pixel(kOpenArea), form.palette().color(QPalette::Dark).rgb());
     // A screen reader announces it as the dialog window it is, on the screen.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(window->role(), QAccessible::Dialog);
@@ -182,15 +187,15 @@ void Form11Test::controlsAsDesigned_data()
 
     const QString sans = u"MS Sans Serif"_s;
     const QString corsiva = u"Monotype Corsiva"_s;
-    QTest::newRow("Label1") << u"Label1"_s << QRect(0, 0, 921, 457) << sans << 19 << false;
-    QTest::newRow("Label2") << u"Label2"_s << QRect(264, 40, 0, 0) << corsiva << 27 << false;
-    QTest::newRow("Label3") << u"Label3"_s << QRect(272, 82, 0, 0) << corsiva << 27 << false;
-    QTest::newRow("RadioButton1") << u"RadioButton1"_s << QRect(112, 152, 793, 17) << sans << 19 << false;
-    QTest::newRow("RadioButton2") << u"RadioButton2"_s << QRect(112, 184, 801, 17) << sans << 19 << false;
-    QTest::newRow("RadioButton3") << u"RadioButton3"_s << QRect(112, 216, 801, 17) << sans << 19 << false;
-    QTest::newRow("RadioButton4") << u"RadioButton4"_s << QRect(112, 248, 801, 17) << sans << 19 << false;
-    QTest::newRow("Button1") << u"Button1"_s << QRect(248, 400, 177, 25) << sans << 17 << true;
-    QTest::newRow("Button2") << u"Button2"_s << QRect(480, 400, 177, 25) << sans << 17 << true;
+    QTest::newRow("Label1") << u"Label1"_s << kLabel1Geometry << sans << 19 << false;
+    QTest::newRow("Label2") << u"Label2"_s << QRect(kLabel2Place, QSize()) << corsiva << 27 << false;
+    QTest::newRow("Label3") << u"Label3"_s << QRect(kLabel3Place, QSize()) << corsiva << 27 << false;
+    QTest::newRow("RadioButton1") << u"RadioButton1"_s << kRadioButton1Geometry << sans << 19 << false;
+    QTest::newRow("RadioButton2") << u"RadioButton2"_s << kRadioButton2Geometry << sans << 19 << false;
+    QTest::newRow("RadioButton3") << u"RadioButton3"_s << kRadioButton3Geometry << sans << 19 << false;
+    QTest::newRow("RadioButton4") << u"RadioButton4"_s << kRadioButton4Geometry << sans << 19 << false;
+    QTest::newRow("Button1") << u"Button1"_s << kButton1Geometry << sans << 17 << true;
+    QTest::newRow("Button2") << u"Button2"_s << kButton2Geometry << sans << 17 << true;
 }
 
 void Form11Test::controlsAsDesigned()
@@ -362,21 +367,21 @@ void Form11Test::pointerEmphasis()
 
     PointerTo(form, form.Button1);
     QCOMPARE(form.Label2->font().pixelSize(), 33);   // 25 points
-    QCOMPARE(form.Label2->x(), 208);
-    QCOMPARE(form.Label2->y(), 40);
+    QCOMPARE(form.Label2->x(), kLabel2EnlargedLeft);
+    QCOMPARE(form.Label2->y(), kLabel2Place.y());
     QVERIFY(form.Label2->width() > label2.width());
     QCOMPARE(form.Label3->geometry(), label3);
 
     PointerTo(form, form.Label2);   // the hint lies over Label1 and has no handler
     QCOMPARE(form.Label2->font().pixelSize(), 33);
-    QCOMPARE(form.Label2->x(), 208);
+    QCOMPARE(form.Label2->x(), kLabel2EnlargedLeft);
 
     PointerTo(form, form.Button2);
     QCOMPARE(form.Label3->font().pixelSize(), 33);
-    QCOMPARE(form.Label3->x(), 232);
+    QCOMPARE(form.Label3->x(), kLabel3EnlargedLeft);
     QVERIFY(form.Label3->width() > label3.width());
 
-    PointerTo(form, form.Label1, {700, 300});
+    PointerTo(form, form.Label1, kOpenArea);
     QCOMPARE(form.Label2->font().pixelSize(), 27);   // 20 points: the design size
     QCOMPARE(form.Label3->font().pixelSize(), 27);
     QCOMPARE(form.Label2->geometry(), label2);
@@ -536,7 +541,7 @@ void Form11Test::deviceSize()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), factor);
     const QImage image = form.grab().toImage();
-    QCOMPARE(image.size(), QSize(qRound(920 * factor), qRound(457 * factor)));
+    QCOMPARE(image.size(), QSize(qRound(kClientSize.width() * factor), qRound(kClientSize.height() * factor)));
 }
 
 QTEST_MAIN(Form11Test)

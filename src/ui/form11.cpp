@@ -7,6 +7,7 @@
 #include "design_fonts.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
+#include "form11_places.h"
 #include "question_file_messages.h"
 #include "window_accessible.h"
 
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int kHintPointSize = 20;
 constexpr int kEnlargedHintPointSize = 25;
-constexpr int kLabel2Left = 264;
-constexpr int kLabel3Left = 272;
-constexpr int kEnlargedLabel2Left = 208;
-constexpr int kEnlargedLabel3Left = 232;
 
 constexpr int kMissingFileExitStatus = 1;
 
@@ -136,18 +133,18 @@ void TForm11::Button2Click()
 
 void TForm11::Button1MouseMove()
 {
-    SetHint(*Label2, kEnlargedHintPointSize, kEnlargedLabel2Left);
+    SetHint(*Label2, kEnlargedHintPointSize, kLabel2EnlargedLeft);
 }
 
 void TForm11::Button2MouseMove()
 {
-    SetHint(*Label3, kEnlargedHintPointSize, kEnlargedLabel3Left);
+    SetHint(*Label3, kEnlargedHintPointSize, kLabel3EnlargedLeft);
 }
 
 void TForm11::Label1MouseMove()
 {
-    SetHint(*Label2, kHintPointSize, kLabel2Left);
-    SetHint(*Label3, kHintPointSize, kLabel3Left);
+    SetHint(*Label2, kHintPointSize, kLabel2Place.x());
+    SetHint(*Label3, kHintPointSize, kLabel3Place.x());
 }
 
 void TForm11::SetHint(QLabel &hint, int points, int left)

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
-// The window as designed: places and sizes in pixels at 96 ppi (Qt's own
-// high-DPI scaling takes care of other screens), font heights in pixels.
+// The window as designed: its controls at their places (form11_places.h),
+// font heights in pixels.
 
 #include "form11_design.h"
 
 #include "design_fonts.h"
+#include "form11_places.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +18,6 @@ const QString kLabel2Caption = QStringLiteral("Для начала теста н
 const QString kLabel3Caption = QStringLiteral("Для завершения теста нажмите \"Выход\"  ");
 const QString kButton1DesignCaption = QStringLiteral("Следующий вопрос");
 const QString kButton2Caption = QStringLiteral("Выход");
-
-constexpr QSize kClientSize{920, 457};
 
 QLabel *HintLabel(QWidget *parent, const QString &caption, QPoint place)
 {
@@ -80,21 +79,21 @@ Form11Controls CreateForm11Design(QWidget &window)
     c.Label1 = new QLabel(&window);
     c.Label1->setTextFormat(Qt::PlainText);
     c.Label1->setFont(SansSerifFont(19));
-    c.Label1->setGeometry(0, 0, 921, 457);
+    c.Label1->setGeometry(kLabel1Geometry);
     c.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.Label1->setWordWrap(true);
     c.Label1->setMouseTracking(true);
 
-    c.Label2 = HintLabel(&window, kLabel2Caption, {264, 40});
-    c.Label3 = HintLabel(&window, kLabel3Caption, {272, 82});
+    c.Label2 = HintLabel(&window, kLabel2Caption, kLabel2Place);
+    c.Label3 = HintLabel(&window, kLabel3Caption, kLabel3Place);
 
-    c.RadioButton1 = AnswerOption(&window, {112, 152, 793, 17});
-    c.RadioButton2 = AnswerOption(&window, {112, 184, 801, 17});
-    c.RadioButton3 = AnswerOption(&window, {112, 216, 801, 17});
-    c.RadioButton4 = AnswerOption(&window, {112, 248, 801, 17});
+    c.RadioButton1 = AnswerOption(&window, kRadioButton1Geometry);
+    c.RadioButton2 = AnswerOption(&window, kRadioButton2Geometry);
+    c.RadioButton3 = AnswerOption(&window, kRadioButton3Geometry);
+    c.RadioButton4 = AnswerOption(&window, kRadioButton4Geometry);
 
-    c.Button1 = ActionButton(&window, kButton1DesignCaption, {248, 400, 177, 25});
-    c.Button2 = ActionButton(&window, kButton2Caption, {480, 400, 177, 25});
+    c.Button1 = ActionButton(&window, kButton1DesignCaption, kButton1Geometry);
+    c.Button2 = ActionButton(&window, kButton2Caption, kButton2Geometry);
     // The tab order is the creation order of the options and buttons.
     return c;
 }

@@ -14,14 +14,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/wine_prefix.sh"
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/wine-test.XXXXXX") || exit 1
 export WINEPREFIX=$scratch/prefix
-if [[ -n ${WINE_PREFIX_TEMPLATE:-} ]]; then
-    # Hard links, as in the X11 helpers: only the registry is written.
-    cp -al -- "$WINE_PREFIX_TEMPLATE" "$WINEPREFIX" \
-        && cp --remove-destination -- "$WINE_PREFIX_TEMPLATE"/*.reg "$WINEPREFIX/" \
-        || { echo "cannot copy $WINE_PREFIX_TEMPLATE" >&2; rm -rf "$scratch"; exit 1; }
-else
-    make_wine_prefix "$WINEPREFIX" || { rm -rf "$scratch"; exit 1; }
-fi
+new_wine_prefix "$WINEPREFIX" || { rm -rf "$scratch"; exit 1; }
 # The server, and the helpers it starts, get none of the test's output.
 wineserver --persistent </dev/null >/dev/null 2>&1
 

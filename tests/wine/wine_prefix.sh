@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-# Sourced by scripts/windows.sh and by the X11 helpers' Wine option.
+# Sourced by scripts/windows.sh, by run_under_wine.sh and by the desktop
+# harness's Wine option (tests/desktop/desktop.py).
 # Wine's settings for running the Windows program and its tests.
 
 # No prompts to install .NET or a browser engine, and Wine's own chatter off.
@@ -24,4 +25,19 @@ make_wine_prefix() {
     WINEPREFIX=$prefix wineserver -w
     cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
     rm -f "$prefix.boot.log"
+}
+
+# A prefix of a test's own in $1: a copy of WINE_PREFIX_TEMPLATE when the
+# caller made one (scripts/windows.sh does), else a fresh one. Hard links:
+# a prefix is some 700 MB, nearly all of it DLLs that Wine only reads. The
+# registry, which Wine writes, is copied.
+new_wine_prefix() {
+    local prefix=$1
+    if [[ -n ${WINE_PREFIX_TEMPLATE:-} ]]; then
+        cp -al -- "$WINE_PREFIX_TEMPLATE" "$prefix" \
+            && cp --remove-destination -- "$WINE_PREFIX_TEMPLATE"/*.reg "$prefix/" \
+            || { echo "cannot copy $WINE_PREFIX_TEMPLATE" >&2; return 1; }
+    else
+        make_wine_prefix "$prefix"
+    fi
 }

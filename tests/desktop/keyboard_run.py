@@ -18,7 +18,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quiz_run import QUESTIONS, distinct_fixture, file_bytes, read_when_changed
-from session import (Controls, Session, Tree, check, exit_fade, log, run_checks, wait_until)
+import design
+from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
 
 KEYS_AFTER_THE_RESULT = ["space", "space", "Return", "KP_Enter", "space", "Return"]
 
@@ -67,9 +68,9 @@ def main(argv):
         took = time.monotonic() - pressed
         log("Return on Выход: status %d after %.2f s" % (status, took))
         check(status == 0, "exit status %d after Return on Выход, expected 0" % status)
-        check(took >= exit_fade() * 0.9,
+        check(took >= design.exit_fade() * 0.9,
               "the program ended %.2f s after Return on Выход, before its %.2f s fade"
-              % (took, exit_fade()))
+              % (took, design.exit_fade()))
 
 
 if __name__ == "__main__":

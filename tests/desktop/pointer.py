@@ -6,7 +6,7 @@ usage: pointer.py PROGRAM
 
 The pointer goes from place to place; after each move the places and sizes
 of Label2 and Label3 are read from the tree: at their design place and size,
-or enlarged (25 points instead of 20, moved left to 208 and 232). Only the
+or enlarged (25 points instead of 20, moved left as the design says). Only the
 open window brings them back; the hints themselves and the world outside
 the window change nothing.
 """
@@ -17,27 +17,28 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from quiz_run import distinct_fixture, file_bytes
-from session import (BUTTON1_AT, BUTTON2_AT, OPEN_AREA_AT, Controls, Session, Tree, check, log,
-                     run_checks)
+from desktop import Controls, Session, Tree, check, log, run_checks
 
-DESIGN_LEFT = {"Label2": 264, "Label3": 272}
-ENLARGED_LEFT = {"Label2": 208, "Label3": 232}
-TOP = {"Label2": 40, "Label3": 82}
+DESIGN_LEFT = {name: x for name, (x, _) in design.HINT_PLACE.items()}
+ENLARGED_LEFT = design.HINT_ENLARGED_LEFT
+TOP = {name: y for name, (_, y) in design.HINT_PLACE.items()}
 GROWTH = 25 / 20   # the font's points, enlarged to design
 
 # Where the pointer goes, in turn, and how Label2 and Label3 must then be.
+# A hint's text is aimed at where it lies at the start, in its design place.
 D, E = "design", "enlarged"
 MOVES = [
-    ("open window", OPEN_AREA_AT, D, D),
-    ("Button1", BUTTON1_AT, E, D),
-    ("Label2's text", (400, 56), E, D),
-    ("Button2", BUTTON2_AT, E, E),
-    ("Label3's text", (420, 98), E, E),
-    ("open window", OPEN_AREA_AT, D, D),
-    ("Button2", BUTTON2_AT, D, E),
+    ("open window", design.OPEN_AREA, D, D),
+    ("Button1", design.centre("Button1"), E, D),
+    ("Label2's text", "Label2", E, D),
+    ("Button2", design.centre("Button2"), E, E),
+    ("Label3's text", "Label3", E, E),
+    ("open window", design.OPEN_AREA, D, D),
+    ("Button2", design.centre("Button2"), D, E),
     ("outside the window", "outside", D, E),
-    ("open window, below the buttons", (450, 445), D, D),
+    ("open window, below the buttons", design.BELOW_BUTTONS, D, D),
 ]
 
 
@@ -47,7 +48,7 @@ def main(argv):
         controls = Controls(tree, tree.window())
         win = session.main_window_id()
         wx, wy, _, _ = session.geometry(win)
-        design = {}
+        design_size = {}
 
         def problems(where, label2, label3):
             """What differs from the expected places and sizes; empty when all hold."""
@@ -55,14 +56,14 @@ def main(argv):
             for name, want in (("Label2", label2), ("Label3", label3)):
                 x, y, w, h = tree.extents(getattr(controls, name))
                 place = (x - wx, y - wy)
-                if name not in design:
+                if name not in design_size:
                     check(want == D, "the moves must start on the open window")
-                    design[name] = (w, h)
+                    design_size[name] = (w, h)
                 left = DESIGN_LEFT[name] if want == D else ENLARGED_LEFT[name]
                 if place != (left, TOP[name]):
                     found.append("%s lies at %d,%d, expected %d,%d (%s)"
                                  % (name, *place, left, TOP[name], want))
-                dw, dh = design[name]
+                dw, dh = design_size[name]
                 if want == D and (w, h) != (dw, dh):
                     found.append("%s is %dx%d, expected its design size %dx%d"
                                  % (name, w, h, dw, dh))
@@ -76,7 +77,12 @@ def main(argv):
             return found
 
         previous = None
+        texts = {}
+        for name in ("Label2", "Label3"):
+            x, y, w, h = tree.extents(getattr(controls, name))
+            texts[name] = (x - wx + w // 2, y - wy + h // 2)
         for where, at, label2, label3 in MOVES:
+            at = texts.get(at, at)
             if at == "outside":
                 session.pointer_to(wx // 2, wy // 2)
             else:

@@ -10,7 +10,7 @@ accessibility tree as a screen reader would, and returns what it saw.
 
 import time
 
-from session import BUTTON1_AT, OPEN_AREA_AT, Controls, check, log, wait_until
+from desktop import Controls, check, log, wait_until
 
 QUESTIONS = 25
 
@@ -87,7 +87,7 @@ def take_test(session, tree, fixture, choose):
 
     previous_label = tree.name(controls.Label1)
     for press in range(1, QUESTIONS + 2):
-        session.click_at(*session.in_window(win, *BUTTON1_AT))
+        session.click_control(win, "Button1")
         if press == QUESTIONS + 1:
             break
         question = read_when_changed(tree, controls.Label1, previous_label,
@@ -149,8 +149,3 @@ def pick_option(session, tree, controls, k):
         if other != k:
             check("checked" not in tree.states(controls.options[other - 1]),
                   "RadioButton%d stays checked beside RadioButton%d" % (other, k))
-
-
-def rest_pointer(session, win):
-    session.pointer_to(*session.in_window(win, *OPEN_AREA_AT))
-    time.sleep(0.3)

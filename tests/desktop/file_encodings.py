@@ -15,7 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quiz_run import file_bytes, take_test
-from session import Session, Tree, check, log, run_checks
+from desktop import Session, Tree, check, log, run_checks
 
 # Letters and signs from all over the Windows-1251 code page: ё and Ё,
 # quotes, the dash and the numero sign, besides the whole alphabet.

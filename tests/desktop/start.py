@@ -4,7 +4,7 @@
 
 usage: start.py PROGRAM
 
-One top-level window titled "Тестирование", its client area 920 x 457,
+One top-level window titled "Тестирование", its client area of the design's size,
 framed by the window manager, centred on the screen frame and all from the
 moment it shows, of fixed size; every control readable in the
 accessibility tree with its role and caption; Button1 reads "Начать тест!"
@@ -19,13 +19,14 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from quiz_run import distinct_fixture, file_bytes
-from session import (OPEN_AREA_AT, SCREEN_H, SCREEN_W, TITLE, Controls, Session, Tree, check,
+from desktop import (SCREEN_H, SCREEN_W, TITLE, Controls, Session, Tree, check,
                      fail, hex_colour, log, run_checks, wait_until)
 from whole_run import system_colours, text_colour
 
-HINTS = [("Label2", 'Для начала теста нажмите "Начать тест"  ', (264, 40)),
-         ("Label3", 'Для завершения теста нажмите "Выход"  ', (272, 82))]
+HINTS = [("Label2", 'Для начала теста нажмите "Начать тест"  '),
+         ("Label3", 'Для завершения теста нажмите "Выход"  ')]
 
 # Bits of the functions word of _MOTIF_WM_HINTS for the caption-bar buttons
 # the window has none of. (Resizing is barred by the size hints instead.)
@@ -51,7 +52,8 @@ def main(argv):
 
         x, y, w, h = session.geometry(win)
         log("client area at %d,%d size %dx%d" % (x, y, w, h))
-        check((w, h) == (920, 457), "the client area is %dx%d, expected 920x457" % (w, h))
+        size = (design.CLIENT_W, design.CLIENT_H)
+        check((w, h) == size, "the client area is %dx%d, expected %dx%d" % (w, h, *size))
         frame = [int(v) for v in re.findall(r"\d+", session.xprop(win, "_NET_FRAME_EXTENTS"))]
         check(len(frame) == 4, "the window manager gave the window no frame")
         left, right, top, bottom = frame
@@ -70,8 +72,8 @@ def main(argv):
 
         hints = session.xprop(win, "WM_NORMAL_HINTS")
         for bound in ("minimum", "maximum"):
-            check("program specified %s size: 920 by 457" % bound in hints,
-                  "the window does not fix its %s size at 920 x 457: %s" % (bound, hints))
+            check("program specified %s size: %d by %d" % (bound, *size) in hints,
+                  "the window does not fix its %s size at %d x %d: %s" % (bound, *size, hints))
         actions = session.xprop(win, "_NET_WM_ALLOWED_ACTIONS")
         for action in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
                        "_NET_WM_ACTION_MAXIMIZE_VERT"):
@@ -97,7 +99,8 @@ def main(argv):
             states = tree.states(button)
             check({"showing", "enabled", "focusable"} <= states,
                   "%s is %s" % (tree.name(button), sorted(states)))
-        for name, caption, (left_at, top_at) in HINTS:
+        for name, caption in HINTS:
+            left_at, top_at = design.HINT_PLACE[name]
             hint = getattr(controls, name)
             check(tree.name(hint) == caption, "%s reads %r, expected %r" % (name, tree.name(hint), caption))
             check("showing" in tree.states(hint), "%s is not showing" % name)
@@ -106,19 +109,19 @@ def main(argv):
                   "%s lies at %d,%d, expected %d,%d" % (name, hx - x, hy - y, left_at, top_at))
 
         workspace, window_text = system_colours(session)
-        session.pointer_to(*session.in_window(win, *OPEN_AREA_AT))
+        session.rest_pointer(win, settle=0)
         # The tree may come up a moment before the first paint.
-        wait_until(lambda: session.screenshot().pixel(*session.in_window(win, *OPEN_AREA_AT))
+        wait_until(lambda: session.screenshot().pixel(*session.in_window(win, *design.OPEN_AREA))
                    == workspace, 5, "", fail_on_timeout=False)
         shot = session.screenshot()
-        background = shot.pixel(*session.in_window(win, *OPEN_AREA_AT))
+        background = shot.pixel(*session.in_window(win, *design.OPEN_AREA))
         log("background %s, system workspace %s" % (hex_colour(background), hex_colour(workspace)))
         check(background == workspace, "the window's background is %s, expected the workspace's %s"
               % (hex_colour(background), hex_colour(workspace)))
         corners = [shot.pixel(x + 1, y + h - 2), shot.pixel(x + w - 2, y + 1)]
         check(all(c == workspace for c in corners),
               "the background is not workspace colour to its corners: %s" % corners)
-        for name, _, _ in HINTS:
+        for name, _ in HINTS:
             colour = text_colour(shot, tree.extents(getattr(controls, name)), workspace)
             check(colour == window_text, "%s is drawn in %s, expected window text %s"
                   % (name, hex_colour(colour), hex_colour(window_text)))

@@ -20,7 +20,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from quiz_run import distinct_fixture, file_bytes
-from session import Controls, Session, Tree, check, log, run_checks, wait_until
+from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
 
 # Keys pressed in turn, from the focus on Button1 after the first question
 # showed, with where the focus must then be and which option is checked.

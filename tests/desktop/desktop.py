@@ -1,17 +1,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""A desktop of its own for one acceptance check, and ways to look at it.
+"""A desktop of its own for the program: the one way the tests, the
+screenshot script and the benchmarks start one.
 
-Session starts, each as a process of its own whose id it keeps: Xvfb (it
-picks a free display through -displayfd), openbox as the window manager, a
-private D-Bus session bus with the accessibility bus on it, and finally the
-program, in a scratch folder that holds the Query.txt the check gives it. On
-close it stops all of them (and whatever they started in turn) by process
-id, and removes the folder.
+A Session starts, each as a process of its own whose id it keeps: Xvfb (it
+picks a free display through -displayfd); a private D-Bus session bus, so
+that nothing launches a bus of its own that would outlive the session, with
+the accessibility bus on it where a check reads the accessibility tree;
+openbox as the window manager, unless told otherwise; for the Windows
+program a Wine prefix with a server of its own; and finally the program, in
+a scratch folder that holds the Query.txt the caller gives it. On close it
+stops all of them (and whatever they started in turn) by process id, and
+removes the folder.
 
 The checks read the program only from outside: the accessibility tree as a
 screen reader sees it (pyatspi), the screen's pixels (ImageMagick's import),
-window properties (xprop, xwininfo); and drive it with xdotool.
+window properties (xprop, xwininfo); and drive it with xdotool. Places in
+the window come from the design (design.py).
+
+DESKTOP_WINE=1 in the environment makes every session a Windows one: the
+program is run through Wine, which has no accessibility bridge.
 """
 
 import ctypes
@@ -24,26 +32,16 @@ import sys
 import tempfile
 import time
 
+import design
+
 SCREEN_W, SCREEN_H = 1920, 1200
 TITLE = "Тестирование"
-
-# Places in the window, in pixels at a scale of 1.
-BUTTON1_AT = (336, 412)
-BUTTON2_AT = (568, 412)
-OPEN_AREA_AT = (700, 330)   # on Label1, clear of every other control
+_WINE_SETTINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wine",
+                              "wine_prefix.sh")
 
 
 class CheckFailed(Exception):
     pass
-
-
-def exit_fade():
-    """How long «Выход» fades the window, in seconds, as the build read it
-    from the window's code."""
-    value = os.environ.get("EXIT_FADE_MS", "")
-    if not value.isdigit():
-        fail("EXIT_FADE_MS is not set; run the check through ctest")
-    return int(value) / 1000
 
 
 def fail(message):
@@ -109,22 +107,48 @@ def _alive(pid):
     return stat[stat.rindex(")") + 2] != "Z"
 
 
-class Session:
-    """One desktop with the program on it. Use as a context manager."""
+def wine_wanted():
+    return os.environ.get("DESKTOP_WINE") == "1"
 
-    def __init__(self, program, questions, accessibility=True, scale=None, watch_screen=False):
+
+class Session:
+    """One desktop, with the program on it unless program is None. Use as a
+    context manager."""
+
+    def __init__(self, program=None, questions=None, accessibility=None, scale=None,
+                 watch_screen=False, window_manager=True, wine=None, wine_dpi=None,
+                 launcher=(), workdir=None, start=True):
         """questions: the bytes of Query.txt, or None for no such file.
-        watch_screen: log what happens to the top-level windows (the window
-        manager's frames) from before the program starts, for frames()."""
-        self.program = os.path.realpath(program)
-        check(os.access(self.program, os.X_OK), "%s is not an executable" % program)
+        accessibility: the accessibility bus, and the program on it (by
+        default where the program can be: not under Wine).
+        watch_screen: log what happens to the top-level windows from before
+        the program starts, for frame_places() and mapped_frames().
+        wine: run the program under Wine (by default as DESKTOP_WINE says);
+        wine_dpi: the resolution Windows reports to programs (96 unless set).
+        launcher: words put before the program's own, e.g. strace and its options.
+        workdir: the program's folder, when it is not a scratch one made here.
+        start: start the program with the desktop; else start_app() does."""
+        self.wine = wine_wanted() if wine is None else wine
+        if accessibility is None:
+            accessibility = not self.wine
+        check(not (accessibility and self.wine), "the Windows program has no accessibility bridge")
+        self.program = os.path.realpath(program) if program else None
+        if self.program:
+            check(os.access(self.program, os.R_OK if self.wine else os.X_OK),
+                  "%s is not a program" % program)
         self.questions = questions
         self.accessibility = accessibility
         self.scale = scale
-        self.scale_factor = float(scale) if scale else 1.0
+        self.scale_factor = 1.0
         self.watch_screen = watch_screen
+        self.window_manager = window_manager
+        self.wine_dpi = wine_dpi
+        self.launcher = list(launcher)
+        self.given_workdir = workdir
+        self.start_with_desktop = start
         self._syncs = 0
         self._started = []   # Popen objects, in the order started
+        self._wineserver = None
         self._app = None
         self.exit_status = None
         self.scratch = None
@@ -144,27 +168,26 @@ class Session:
         return False
 
     def _start(self):
-        self.scratch = tempfile.mkdtemp(prefix="acceptance.")
-        self.workdir = os.path.join(self.scratch, "work")
+        self.scratch = tempfile.mkdtemp(prefix="desktop.")
+        self.workdir = self.given_workdir or os.path.join(self.scratch, "work")
         runtime = os.path.join(self.scratch, "runtime")
-        os.mkdir(self.workdir)
+        if not self.given_workdir:
+            os.mkdir(self.workdir)
         os.mkdir(runtime, 0o700)
-        if self.questions is not None:
-            with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
-                f.write(self.questions)
 
         env = {
             key: value
             for key, value in os.environ.items()
-            if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY"))
+            if not key.startswith(("QT_", "DBUS_", "AT_SPI", "XDG_", "DISPLAY", "WAYLAND_"))
         }
         env.update(
             LC_ALL="C.UTF-8",
-            HOME=self.scratch,
+            HOME=os.path.join(self.scratch, "home"),
             XDG_RUNTIME_DIR=runtime,
             XDG_CONFIG_HOME=os.path.join(self.scratch, "config"),
             XDG_CACHE_HOME=os.path.join(self.scratch, "cache"),
         )
+        os.mkdir(env["HOME"])
         self.env = env
 
         self.display = ":" + self._read_from_fd(
@@ -174,29 +197,93 @@ class Session:
         env["DISPLAY"] = self.display
         log("Xvfb serves %s" % self.display)
 
+        # A desktop session has its own bus. Without one, libdbus in the
+        # program would launch a bus daemon of its own (where dbus-x11 is
+        # installed), which outlives the program and is not ours to stop.
+        address = self._read_from_fd(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"],
+            "dbus-daemon", "dbus.log")
+        env["DBUS_SESSION_BUS_ADDRESS"] = address
         if self.accessibility:
-            address = self._read_from_fd(
-                ["dbus-daemon", "--session", "--nofork", "--print-address={fd}"],
-                "dbus-daemon", "dbus.log")
-            env["DBUS_SESSION_BUS_ADDRESS"] = address
             self._spawn(["/usr/libexec/at-spi-bus-launcher"], "at-spi.log")
 
-        self._spawn(["openbox", "--sm-disable"], "openbox.log")
-        wait_until(self._wm_running, 10, "openbox taking charge of the screen")
+        if self.window_manager:
+            self._spawn(["openbox", "--sm-disable"], "openbox.log")
+            wait_until(self._wm_running, 10, "openbox taking charge of the screen")
+
+        if self.wine:
+            self._start_wine()
 
         if self.watch_screen:
             self._spawn(["xev", "-root", "-event", "substructure", "-event", "property"],
                         "screen.log")
             self._sync_screen_log()
 
-        app_env = dict(env, QT_QPA_PLATFORM="xcb")
+        if self.questions is not None:
+            with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
+                f.write(self.questions)
+        if self.program and self.start_with_desktop:
+            self.start_app(scale=self.scale)
+
+    def _start_wine(self):
+        """A Wine prefix of the session's own (made by tests/wine/wine_prefix.sh,
+        which also holds Wine's settings for the program), and its server, in
+        the foreground so that it is a child of ours to stop by its id."""
+        prefix = os.path.join(self.scratch, "wineprefix")
+        made = subprocess.run(
+            ["bash", "-c", 'source "$0" && new_wine_prefix "$1" >&2 && env -0', _WINE_SETTINGS,
+             prefix], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        check(made.returncode == 0, "cannot make a Wine prefix: %s"
+              % made.stderr.decode(errors="replace").strip())
+        for pair in made.stdout.decode().split("\0"):
+            key, _, value = pair.partition("=")
+            if key.startswith("WINE") or key == "FONTCONFIG_FILE":
+                self.env[key] = value
+        self.env["WINEPREFIX"] = prefix
+        self._wineserver = self._spawn(["wineserver", "--foreground", "--persistent"],
+                                       "wineserver.log")
+        log("wineserver (pid %d) for %s" % (self._wineserver.pid, prefix))
+        if self.wine_dpi:
+            # Its output to a file: Wine's helpers would hold a pipe open.
+            reg = self._spawn(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
+                               "LogPixels", "/t", "REG_DWORD", "/d", str(self.wine_dpi), "/f"],
+                              "reg.log")
+            check(reg.wait(60) == 0, "cannot set the resolution: %s" % self.log_of("reg.log"))
+            log("Windows reports %s pixels per inch" % self.wine_dpi)
+
+    def start_app(self, questions=None, scale=None, env=None):
+        """Starts the program in the session's folder, with Query.txt holding
+        questions (None: as the folder has it). One program at a time; once
+        one has ended, another may start."""
+        check(self._app is None or self._app.poll() is not None, "the program is still running")
+        if questions is not None:
+            with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
+                f.write(questions)
+        # Windows scales by the resolution it reports, Qt by its factor.
+        self.scale_factor = float(scale) if scale else (self.wine_dpi or 96) / 96
+        # The Windows program has the one platform Windows has.
+        settings = {} if self.wine else {"QT_QPA_PLATFORM": "xcb"}
         if self.accessibility:
-            app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        if self.scale:
-            app_env["QT_SCALE_FACTOR"] = str(self.scale)
-        self._app = self._spawn([self.program], "app.log", env=app_env, cwd=self.workdir)
-        log("program started (pid %d)%s" % (self._app.pid,
-                                             " at scale %s" % self.scale if self.scale else ""))
+            settings["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        if scale:
+            settings["QT_SCALE_FACTOR"] = str(scale)
+        settings.update(env or {})
+        argv = self.launcher + [self.program]
+        if self.wine:
+            # Under Wine a Qt variable reaches the program only with a WINE prefix.
+            settings = {("WINE" + k if k.startswith("QT_") else k): v for k, v in settings.items()}
+            argv = self.launcher + ["wine", self.program]
+        self._app = self._spawn(argv, "app.log", env=dict(self.env, **settings), cwd=self.workdir)
+        self.exit_status = None
+        log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
+        return self._app
+
+    def spawn_helper(self, argv, logname):
+        """Starts a helper of the check's own on the desktop, in the program's
+        folder; the session stops it with the rest."""
+        if self.wine:
+            argv = ["wine"] + list(argv)
+        return self._spawn(argv, logname, cwd=self.workdir)
 
     def _spawn(self, argv, logname, env=None, cwd=None, pass_fds=()):
         out = open(os.path.join(self.scratch, logname), "ab")
@@ -246,7 +333,7 @@ class Session:
         this call: the server reports in order, so once a change made to the
         root window now is logged, so is all that came before it."""
         self._syncs += 1
-        name = "_ACCEPTANCE_SYNC_%d" % self._syncs
+        name = "_DESKTOP_SYNC_%d" % self._syncs
 
         def logged():
             # Until xev has selected the events, a change goes unseen: make it again.
@@ -254,20 +341,36 @@ class Session:
             return "(%s)" % name in self.log_of("screen.log")
         wait_until(logged, 10, "xev logging the screen", interval=0.1)
 
-    def frame_places(self, window):
-        """The places (x, y) of the window manager's frame of window, in the
-        order the screen log saw them from its mapping on: one place means the
-        frame never moved while on the screen."""
+    def mapped_frames(self):
+        """Ids of the top-level windows (the window manager's frames, under
+        one) mapped since the session started watching, in order."""
         check(self.watch_screen, "the session does not watch the screen")
         self._sync_screen_log()
+        found = []
+        for event in self.log_of("screen.log").split("\n\n"):
+            hit = re.match(r"\s*MapNotify event.*?\bwindow (0x[0-9a-f]+), override", event, re.S)
+            if hit and int(hit.group(1), 16) not in found:
+                found.append(int(hit.group(1), 16))
+        return found
+
+    def frame_of(self, window):
+        """The top-level window that holds window: its frame under a window manager."""
         frame = "%#x" % window
         while True:   # up to the child of the root window
             tree = self.run(["xwininfo", "-tree", "-id", frame])
             parent = re.search(r"Parent window id: (0x[0-9a-f]+)( \(the root window\))?", tree)
             check(parent, "cannot find the parent of window %s" % frame)
             if parent.group(2):
-                break
+                return int(frame, 16)
             frame = parent.group(1)
+
+    def frame_places(self, window):
+        """The places (x, y) of the window manager's frame of window, in the
+        order the screen log saw them from its mapping on: one place means the
+        frame never moved while on the screen."""
+        check(self.watch_screen, "the session does not watch the screen")
+        self._sync_screen_log()
+        frame = "%#x" % self.frame_of(window)
         places, place, mapped = [], None, False
         for event in self.log_of("screen.log").split("\n\n"):
             event = event.strip()
@@ -285,6 +388,18 @@ class Session:
         check(mapped, "the screen log never saw the frame %s mapped" % frame)
         return places
 
+    def viewable_windows(self):
+        """Ids of the program windows on the screen now: those the window
+        manager manages, or without one the root's children, that are viewable."""
+        if self.window_manager:
+            ids = re.findall(r"0x[0-9a-f]+", self.run(["xprop", "-root", "_NET_CLIENT_LIST"],
+                                                      check_status=False))
+        else:
+            ids = re.findall(r"^\s*(0x[0-9a-f]+) ",
+                             self.run(["xwininfo", "-root", "-children"]), re.M)
+        return [int(i, 16) for i in ids
+                if "Map State: IsViewable" in self.run(["xwininfo", "-id", i], check_status=False)]
+
     def _wm_running(self):
         result = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check_status=False)
         return "window id" in result
@@ -298,6 +413,10 @@ class Session:
 
     def close(self):
         """Stops every process started here, and whatever they started, by id."""
+        if self._wineserver is not None and self._wineserver.poll() is None:
+            # What still runs in the prefix (Wine's own helpers) ends with it.
+            subprocess.run(["wineserver", "--kill"], env=self.env, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, timeout=30)
         for process in reversed(self._started):
             self._stop_tree(process)
         self._started = []
@@ -352,13 +471,22 @@ class Session:
 
     # ----- X tools ----------------------------------------------------------
 
-    def run(self, argv, check_status=True, binary=False):
-        result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=30)
+    def run(self, argv, check_status=True, binary=False, timeout=30):
+        try:
+            result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=timeout)
+        except subprocess.TimeoutExpired:
+            fail("%s did not end within %d s" % (" ".join(argv), timeout))
         if check_status and result.returncode != 0:
             fail("%s failed (%d): %s" % (" ".join(argv), result.returncode,
                                          result.stderr.decode(errors="replace").strip()))
         return result.stdout if binary else result.stdout.decode(errors="replace")
+
+    def run_status(self, argv):
+        """Runs an X tool; returns its exit status and what it printed."""
+        result = subprocess.run(argv, env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.DEVNULL, timeout=30)
+        return result.returncode, result.stdout.decode(errors="replace").strip()
 
     def xdotool(self, *args):
         self.run(["xdotool"] + [str(a) for a in args])
@@ -374,14 +502,28 @@ class Session:
     def key(self, name):
         self.xdotool("key", name)
 
-    def main_window_id(self, timeout=10):
-        """The X id of the program's visible window titled TITLE."""
+    def window_named(self, name, timeout=10):
+        """The X id of the first visible window named exactly name. (xdotool
+        matches without regard to case, so the name is compared again.)"""
         def probe():
-            out = self.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.pid),
-                            "--name", "^%s$" % TITLE], check_status=False)
-            ids = out.split()
-            return ids[0] if ids else None
-        return int(wait_until(probe, timeout, "the main window showing"))
+            out = self.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % re.escape(name)],
+                           check_status=False)
+            for window in out.split():
+                if self.window_name(int(window)) == name:
+                    return int(window)
+            return None
+        return wait_until(probe, timeout, "a window named %r showing" % name)
+
+    def main_window_id(self, timeout=None):
+        """The X id of the program's visible window titled TITLE."""
+        # The first program in a fresh Wine prefix waits for Wine's own start-up.
+        return self.window_named(TITLE, timeout or (60 if self.wine else 10))
+
+    def window_name(self, window):
+        """The window's name as UTF-8, exactly as the program set it."""
+        line = self.run(["xprop", "-id", str(window), "_NET_WM_NAME"], check_status=False).strip()
+        found = re.match(r'^_NET_WM_NAME\(UTF8_STRING\) = "(.*)"$', line)
+        return found.group(1) if found else None
 
     def geometry(self, window):
         """Absolute place and size of a window's client area: x, y, w, h."""
@@ -402,9 +544,30 @@ class Session:
         f = self.scale_factor
         return wx + round(x * f), wy + round(y * f)
 
+    def area(self, window, rect):
+        """Screen rectangle of a rectangle given in design pixels of the window."""
+        x, y, w, h = rect
+        f = self.scale_factor
+        wx, wy = self.in_window(window, x, y)
+        return wx, wy, round(w * f), round(h * f)
+
+    def click_control(self, window, name):
+        """Clicks the middle of a control of the design (Button1, Button2...)."""
+        self.click_at(*self.in_window(window, *design.centre(name)))
+
+    def rest_pointer(self, window, settle=0.3):
+        """Rests the pointer on the open window, away from every control."""
+        self.pointer_to(*self.in_window(window, *design.OPEN_AREA))
+        time.sleep(settle)
+
     def screenshot(self):
         return Screenshot(self.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
                                    binary=True), SCREEN_W, SCREEN_H)
+
+    def save_screenshot(self, path, rect=None):
+        """Writes the screen, or the rectangle x, y, w, h of it, to a PNG file."""
+        crop = ["-crop", "%dx%d+%d+%d" % (rect[2], rect[3], rect[0], rect[1]), "+repage"] if rect else []
+        self.run(["import", "-window", "root"] + crop + ["-strip", path])
 
 
 class Screenshot:

@@ -16,9 +16,9 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from quiz_run import all_or_none_fixture, distinct_fixture, file_bytes, rest_pointer, take_test
-from session import (BUTTON1_AT, Session, Tree, check, hex_colour, log, parse_colour,
-                     run_checks, wait_until)
+import design
+from quiz_run import all_or_none_fixture, distinct_fixture, file_bytes, take_test
+from desktop import Session, Tree, check, hex_colour, log, parse_colour, run_checks, wait_until
 
 LIME, NAVY, RED = (0, 255, 0), (0, 0, 128), (255, 0, 0)
 WINDOW_TEXT = "window text"
@@ -97,14 +97,14 @@ def main(argv):
         check(lines == want, "the result reads %r, expected %r" % (lines, want))
 
         win = session.main_window_id()
-        rest_pointer(session, win)
+        session.rest_pointer(win)
         workspace, window_text = system_colours(session)
         expected = window_text if colour == WINDOW_TEXT else colour
-        wx, wy, ww, _ = session.geometry(win)
-        # The three lines of the result lie above the first option. The
-        # paint may trail the tree a little on a busy machine.
+        wx, wy, ww, wh = session.geometry(win)
+        # The paint may trail the tree a little on a busy machine.
         def result_colour():
-            return text_colour(session.screenshot(), (wx, wy, ww, 140), workspace)
+            return text_colour(session.screenshot(), session.area(win, design.RESULT_AREA),
+                               workspace)
         wait_until(lambda: result_colour() == expected, 5, "", fail_on_timeout=False)
         seen_colour = result_colour()
         log("result drawn in %s, expected %s" % (hex_colour(seen_colour), hex_colour(expected)))
@@ -120,19 +120,19 @@ def main(argv):
             check("enabled" not in states and "sensitive" not in states,
                   "%s still takes input after the result: %s" % (name, sorted(states)))
         before_names = [tree.name(n) for n in [controls.Label1] + controls.options]
-        before = session.screenshot().region(wx, wy, ww, 457)
+        before = session.screenshot().region(wx, wy, ww, wh)
         for option in controls.options:
             x, y, w, h = tree.extents(option)
             session.click_at(x + 8, y + h // 2)
-        session.click_at(*session.in_window(win, *BUTTON1_AT))
-        rest_pointer(session, win)
+        session.click_control(win, "Button1")
+        session.rest_pointer(win)
         after_names = [tree.name(n) for n in [controls.Label1] + controls.options]
         check(after_names == before_names, "clicks after the result changed %s to %s"
               % (before_names, after_names))
         for k, option in enumerate(controls.options, 1):
             check("checked" not in tree.states(option),
                   "a click checked RadioButton%d after the result" % k)
-        check(session.screenshot().region(wx, wy, ww, 457) == before,
+        check(session.screenshot().region(wx, wy, ww, wh) == before,
               "clicks after the result changed the window's picture")
         check(session.app_running(), "the program ended after clicks on the locked test")
 

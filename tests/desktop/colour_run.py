@@ -1,0 +1,53 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
+"""A whole test of 26 presses, read from the screen's pixels alone, for a
+program without an accessibility bridge (the Windows one under Wine).
+
+usage: colour_run.py PROGRAM
+
+The first 12 questions have every answer marked "+", the others none, and
+the first option is picked every time. So 12 answers score, grade 4, and
+the result is drawn in navy, which nothing else in the window is.
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import design
+from quiz_run import all_or_none_fixture, file_bytes
+from desktop import Session, check, log, run_checks, wait_until
+
+NAVY = (0, 0, 128)
+
+
+def main(argv):
+    with Session(argv[1], file_bytes(all_or_none_fixture(12), "cp1251")) as session:
+        win = session.main_window_id()
+        result_area = session.area(win, design.RESULT_AREA)
+
+        def navy():
+            return session.screenshot().colours(*result_area).get(NAVY, 0)
+
+        time.sleep(0.5)
+        check(navy() == 0, "navy pixels in the window before the test")
+        session.click_control(win, "Button1")
+        time.sleep(0.5)
+        for _ in range(2, 27):
+            session.click_at(*session.in_window(win, *design.option_mark("RadioButton1")))
+            time.sleep(0.1)
+            session.click_control(win, "Button1")
+            time.sleep(0.15)
+        session.rest_pointer(win, settle=0)
+        count = wait_until(navy, 5, "", interval=0.1, fail_on_timeout=False)
+        log("%d navy pixels in the result" % count)
+        # Two lines of 26-point text in navy take thousands of pixels; a
+        # stray anti-aliased pixel or two would not.
+        check(count >= 500, "the result is not drawn in navy (%d pixels); not 12 right answers" % count)
+        check(session.app_running(), "the program ended during the test")
+
+
+if __name__ == "__main__":
+    run_checks(main)

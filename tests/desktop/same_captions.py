@@ -1,0 +1,59 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
+"""A Windows-1251 file with CR LF and a UTF-8 file with LF that hold the same
+Russian test show the same captions, for a program without an accessibility
+bridge (the Windows one under Wine): the first question of each, on the
+screen, is the same picture to the pixel.
+
+usage: same_captions.py PROGRAM
+"""
+
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import design
+from desktop import Session, check, log, run_checks, wait_until
+
+# Every question alike, and its four answers too, so that the random order
+# shows nothing.
+RECORD = ["Съешь же ещё этих мягких французских булок, да выпей чаю?"] + ["-Ёж, щётка, «Юг», № 5, ъ"] * 4
+
+
+def file_bytes(encoding, line_end):
+    return (line_end.join(RECORD * 25) + line_end).encode(encoding)
+
+
+def first_question(session, questions):
+    """Starts the program, shows the first question, and returns the pixels
+    of the captions; then ends the program through «Выход»."""
+    session.start_app(questions)
+    win = session.main_window_id()
+    session.click_control(win, "Button1")
+    session.rest_pointer(win, settle=0)
+    captions = session.area(win, design.CAPTIONS)
+    looks = []
+
+    def settled():
+        time.sleep(0.2)
+        looks.append(session.screenshot().region(*captions))
+        return len(looks) >= 2 and looks[-1] == looks[-2]
+    wait_until(settled, 10, "the captions holding still")
+    check(len({pixel for row in looks[-1] for pixel in row}) > 2, "no text in the captions")
+    session.click_control(win, "Button2")
+    check(session.wait_exit(5) == 0, "exit status %s after Выход" % session.exit_status)
+    return looks[-1]
+
+
+def main(argv):
+    with Session(argv[1], start=False) as session:
+        windows = first_question(session, file_bytes("cp1251", "\r\n"))
+        utf8 = first_question(session, file_bytes("utf-8", "\n"))
+    log("captions compared: %s" % ("the same" if windows == utf8 else "different"))
+    check(windows == utf8, "the Windows-1251 and the UTF-8 file show different captions")
+
+
+if __name__ == "__main__":
+    run_checks(main)
