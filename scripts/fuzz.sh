@@ -13,7 +13,7 @@ seconds=${FUZZ_SECONDS:-60}
 
 "$root/scripts/setup.sh" test   # clang and libFuzzer's runtime come with the test tools
 
-CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" --preset fuzz -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/fuzz.XXXXXX")

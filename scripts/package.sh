@@ -27,8 +27,7 @@ CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 export CXXFLAGS LDFLAGS
 rm -rf -- "$build_dir"
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+cmake -S "$root" --preset package -B "$build_dir"
 cmake --build "$build_dir" --parallel "$(nproc)"
 (cd "$build_dir" && cpack -G DEB)
 

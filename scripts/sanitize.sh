@@ -11,10 +11,7 @@ build=${SANITIZE_BUILD_DIR:-"$root/build-sanitize"}
 
 "$root/scripts/setup.sh" test   # the packages; the plain build is left as it is
 
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS="$sanitizers" \
-    -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+cmake -S "$root" --preset sanitize -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
 
 # Reports go to files, which are printed at the end and fail the run: a report

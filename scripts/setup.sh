@@ -25,5 +25,5 @@ fi
 
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root" --preset development -B "$build_dir"
 cmake --build "$build_dir" --parallel "$(nproc)"

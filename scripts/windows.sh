@@ -20,13 +20,11 @@ if [ "$purpose" = test ]; then
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 
-qt_prefix=$("$root/scripts/windows-qt.sh")
+# The windows preset finds the static Qt through this variable.
+TESTIROVANIE_WINDOWS_QT=$("$root/scripts/windows-qt.sh")
+export TESTIROVANIE_WINDOWS_QT
 
-cmake -S "$root" -B "$build_dir" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_PREFIX_PATH="$qt_prefix" -DCMAKE_FIND_ROOT_PATH="$qt_prefix" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+cmake -S "$root" --preset windows -B "$build_dir" \
     -DBUILD_TESTING="$([ "$purpose" = test ] && echo ON || echo OFF)"
 cmake --build "$build_dir" --parallel "$(nproc)"
 
