@@ -26,7 +26,7 @@ cp -- "$root/examples/utf8/Query.txt" "$work/corpus/sample-utf8-lf.txt"
 status=0
 # Inputs of up to 64 KiB: long lines, and files that take the loader many
 # reads.
-"$build/question_file_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+"$build/fuzz/question_file_fuzzer" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$work/" "$work/corpus" 2>"$work/log" || status=$?
 grep -v '^#' "$work/log" | tail -n 40 >&2
 runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log")
