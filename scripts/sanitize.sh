@@ -13,6 +13,10 @@ build=${SANITIZE_BUILD_DIR:-"$root/build-sanitize"}
 
 cmake -S "$root" --preset sanitize -B "$build"
 cmake --build "$build" --parallel "$(nproc)"
+# A build that lost the preset's flags would pass the suite all the same.
+symbols=$(nm -D "$build/src/app/testirovanie")
+[[ $symbols == *__asan_init* && $symbols == *__ubsan_handle_*_abort* ]] \
+    || { echo "$build/src/app/testirovanie is built without the sanitizers" >&2; exit 1; }
 
 # Reports go to files, which are printed at the end and fail the run: a report
 # from a program that a test script started, and whose output it keeps to
