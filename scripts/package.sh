@@ -73,9 +73,9 @@ run_check() {
     "$@" || fail "$*"
 }
 run_check bash "$root/tests/install/desktop_entry_start.sh" "$entry"
-run_check python3 "$root/tests/desktop/exit_button.py" "$program" question \
+run_check /usr/bin/python3 "$root/tests/desktop/exit_button.py" "$program" question \
     --questions "$root/examples/utf8/Query.txt"
-run_check python3 "$root/tests/desktop/missing_file.py" "$program"
+run_check /usr/bin/python3 "$root/tests/desktop/missing_file.py" "$program"
 
 if (( failures )); then
     echo "$failures package check(s) failed" >&2

@@ -20,4 +20,4 @@ if [[ ${1:-} == --windows ]]; then
     packages+=(wine wine64 fonts-wine)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
-PYTHONDONTWRITEBYTECODE=1 exec python3 "$root/scripts/screenshot.py" "$program" "${1:-$default_output}"
+PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 "$root/scripts/screenshot.py" "$program" "${1:-$default_output}"
