@@ -41,7 +41,7 @@ def startup(build, source, runs, scratch):
     # The tests' own private desktop, without a window manager: the first
     # frame is the program's, not a frame's.
     with desktop.Session(window_manager=False, accessibility=False) as session:
-        env = dict(session.env, QT_QPA_PLATFORM="xcb")
+        env = session.env
         probe = os.path.join(build, "bench", "first_frame")
         examples = os.path.join(source, "examples")
         programs = {

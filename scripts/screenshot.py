@@ -13,16 +13,12 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 
-from desktop import Session, log, run_checks
-
-SAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "examples", "Query.txt")
+from desktop import Session, log, run_checks, sample_bytes
 
 
 def main(argv):
     program, output = argv[1], os.path.abspath(argv[2])
-    with open(SAMPLE, "rb") as f:
-        questions = f.read()
-    with Session(program, questions, accessibility=False) as session:
+    with Session(program, sample_bytes(), accessibility=False) as session:
         window = session.main_window_id()
         time.sleep(0.5)
         session.click_control(window, "Button1")

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Installs what is missing from Debian's archive, then configures and builds.
-# Usage: scripts/setup.sh [run|test]   (test also brings the X11 test tools)
+# Usage: scripts/setup.sh [run|test]   (test also brings the desktop test tools)
 set -euo pipefail
 
 purpose=${1:-run}

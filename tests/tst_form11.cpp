@@ -57,12 +57,14 @@ QString AccessibleName(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+// On Label1 alone, between the options and the buttons: the open window.
+// (tests/desktop/design.py rests the pointer at the same place.)
+constexpr QPoint kOpenArea{kClientSize.width() * 3 / 4,
+                           (kRadioButton4Geometry.y() + kRadioButton4Geometry.height()
+                            + kButton1Geometry.y()) / 2};
+
 // A move of the pointer as the window system reports it, delivered to
 // whatever lies under it.
-// On Label1 alone, between the options and the buttons: the open window.
-constexpr QPoint kOpenArea{kClientSize.width() * 3 / 4,
-                           (kRadioButton4Geometry.bottom() + kButton1Geometry.top()) / 2};
-
 void PointerTo(TForm11 &form, QWidget *over, QPoint offset = {5, 5})
 {
     QTest::mouseMove(form.windowHandle(), over->mapTo(&form, offset));

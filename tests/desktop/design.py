@@ -59,14 +59,18 @@ def bottom(name):
     return y + h
 
 
-def option_mark(name):
-    """A place on an option's round mark, as a person clicks it."""
-    x, y, w, h = GEOMETRY[name]
+def mark_of(x, y, w, h):
+    """A place on the round mark of an option at x, y, w, h, as a person clicks it."""
     return x + min(8, w // 2), y + h // 2
 
 
+def option_mark(name):
+    """The place on an option's round mark in the design."""
+    return mark_of(*GEOMETRY[name])
+
+
 # Label1 alone, between the options and the buttons: the pointer rests here
-# on the open window, away from every control.
+# on the open window, away from every control (as in tests/tst_form11.cpp).
 OPEN_AREA = (CLIENT_W * 3 // 4, (bottom("RadioButton4") + GEOMETRY["Button1"][1]) // 2)
 
 # The open window below the buttons, between them.

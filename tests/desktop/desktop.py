@@ -36,8 +36,15 @@ import design
 
 SCREEN_W, SCREEN_H = 1920, 1200
 TITLE = "Тестирование"
-_WINE_SETTINGS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wine",
-                              "wine_prefix.sh")
+_HERE = os.path.dirname(os.path.abspath(__file__))
+_WINE_SETTINGS = os.path.join(_HERE, "..", "wine", "wine_prefix.sh")
+# The sample test the program ships with.
+SAMPLE = os.path.join(_HERE, "..", "..", "examples", "Query.txt")
+
+
+def sample_bytes():
+    with open(SAMPLE, "rb") as f:
+        return f.read()
 
 
 class CheckFailed(Exception):
@@ -195,6 +202,9 @@ class Session:
              "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H)],
             "Xvfb", "xvfb.log")
         env["DISPLAY"] = self.display
+        if not self.wine:
+            # The Windows program has the one platform Windows has.
+            env["QT_QPA_PLATFORM"] = "xcb"
         log("Xvfb serves %s" % self.display)
 
         # A desktop session has its own bus. Without one, libdbus in the
@@ -261,8 +271,7 @@ class Session:
                 f.write(questions)
         # Windows scales by the resolution it reports, Qt by its factor.
         self.scale_factor = float(scale) if scale else (self.wine_dpi or 96) / 96
-        # The Windows program has the one platform Windows has.
-        settings = {} if self.wine else {"QT_QPA_PLATFORM": "xcb"}
+        settings = {}
         if self.accessibility:
             settings["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         if scale:
@@ -277,13 +286,6 @@ class Session:
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
         return self._app
-
-    def spawn_helper(self, argv, logname):
-        """Starts a helper of the check's own on the desktop, in the program's
-        folder; the session stops it with the rest."""
-        if self.wine:
-            argv = ["wine"] + list(argv)
-        return self._spawn(argv, logname, cwd=self.workdir)
 
     def _spawn(self, argv, logname, env=None, cwd=None, pass_fds=()):
         out = open(os.path.join(self.scratch, logname), "ab")
@@ -390,13 +392,10 @@ class Session:
 
     def viewable_windows(self):
         """Ids of the program windows on the screen now: those the window
-        manager manages, or without one the root's children, that are viewable."""
-        if self.window_manager:
-            ids = re.findall(r"0x[0-9a-f]+", self.run(["xprop", "-root", "_NET_CLIENT_LIST"],
-                                                      check_status=False))
-        else:
-            ids = re.findall(r"^\s*(0x[0-9a-f]+) ",
-                             self.run(["xwininfo", "-root", "-children"]), re.M)
+        manager manages that are viewable."""
+        check(self.window_manager, "the session has no window manager to list the windows")
+        ids = re.findall(r"0x[0-9a-f]+", self.run(["xprop", "-root", "_NET_CLIENT_LIST"],
+                                                  check_status=False))
         return [int(i, 16) for i in ids
                 if "Map State: IsViewable" in self.run(["xwininfo", "-id", i], check_status=False)]
 
@@ -414,9 +413,14 @@ class Session:
     def close(self):
         """Stops every process started here, and whatever they started, by id."""
         if self._wineserver is not None and self._wineserver.poll() is None:
-            # What still runs in the prefix (Wine's own helpers) ends with it.
-            subprocess.run(["wineserver", "--kill"], env=self.env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL, timeout=30)
+            # What still runs in the prefix (Wine's own helpers, which are
+            # not our children) ends with it; then its server is waited for.
+            for word in ("--kill", "--wait"):
+                try:
+                    subprocess.run(["wineserver", word], env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, timeout=30)
+                except subprocess.TimeoutExpired:
+                    print("wineserver %s took longer than 30 s" % word, file=sys.stderr)
         for process in reversed(self._started):
             self._stop_tree(process)
         self._started = []
@@ -435,6 +439,11 @@ class Session:
             for child in _children_of(stack.pop()):
                 descendants.append(child)
                 stack.append(child)
+        for pid in descendants:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
         if process.poll() is None:
             process.terminate()
             try:
@@ -442,10 +451,10 @@ class Session:
             except subprocess.TimeoutExpired:
                 process.kill()
                 process.wait()
+        limit = time.monotonic() + 2
+        while any(_alive(pid) for pid in descendants) and time.monotonic() < limit:
+            time.sleep(0.02)
         for pid in descendants:
-            limit = time.monotonic() + 2
-            while _alive(pid) and time.monotonic() < limit:
-                time.sleep(0.02)
             if _alive(pid):
                 try:
                     os.kill(pid, signal.SIGKILL)
@@ -554,6 +563,37 @@ class Session:
     def click_control(self, window, name):
         """Clicks the middle of a control of the design (Button1, Button2...)."""
         self.click_at(*self.in_window(window, *design.centre(name)))
+
+    def settled_region(self, rect, differing_from=None, timeout=10):
+        """The screen's pixels in rect (x, y, w, h on the screen) once two
+        looks a moment apart agree; with differing_from, once they differ
+        from those pixels too."""
+        looks = []
+
+        def settled():
+            time.sleep(0.1)
+            looks.append(self.screenshot().region(*rect))
+            return (len(looks) >= 2 and looks[-1] == looks[-2]
+                    and (differing_from is None or looks[-1] != differing_from))
+        wait_until(settled, timeout, "the window's picture holding still%s"
+                   % (" in a new state" if differing_from is not None else ""), interval=0)
+        return looks[-1]
+
+    def lone_window(self, name, timeout=None):
+        """Waits for a window named exactly name and watches the screen for a
+        while: it must stay the only window on it. Returns its id."""
+        window = self.window_named(name, timeout or (60 if self.wine else 10))
+        for _ in range(10):
+            shown = self.viewable_windows()
+            check(shown == [window], "with %r up, the windows on the screen are %s"
+                  % (name, ["%#x" % s for s in shown]))
+            time.sleep(0.05)
+        return window
+
+    def press_return_in(self, window):
+        """Dismisses a message box by its default button."""
+        self.run(["xdotool", "windowfocus", "--sync", str(window)], timeout=5)
+        self.key("Return")
 
     def rest_pointer(self, window, settle=0.3):
         """Rests the pointer on the open window, away from every control."""

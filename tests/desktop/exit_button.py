@@ -28,23 +28,10 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
-from desktop import Session, check, fail, log, run_checks, wait_until
+from desktop import SAMPLE, Session, check, fail, log, run_checks, wait_until
 
-SAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples",
-                      "Query.txt")
 OPAQUE = 0xFFFFFFFF
 AGAIN_CLICKS, AGAIN_APART_MS = 3, 100
-
-
-def settled_region(session, rect):
-    """The screen's pixels in rect once two looks a moment apart agree."""
-    looks = []
-
-    def settled():
-        looks.append(session.screenshot().region(*rect))
-        return len(looks) >= 4 and looks[-1] == looks[-2]
-    wait_until(settled, 10, "the window's picture holding still", interval=0.1)
-    return looks[-1]
 
 
 def show_question(session, win):
@@ -53,7 +40,7 @@ def show_question(session, win):
     # Rest the pointer on the button first, so that nothing the pointer
     # does is mistaken for the question appearing.
     session.pointer_to(*session.in_window(win, *design.centre("Button1")))
-    before = settled_region(session, options)
+    before = session.settled_region(options)
     session.xdotool("click", "1")
     wait_until(lambda: session.screenshot().region(*options) != before, 5,
                "answer options appearing after Button1 was pressed")

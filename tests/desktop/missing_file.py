@@ -21,7 +21,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import SCREEN_H, SCREEN_W, TITLE, Session, Tree, check, log, run_checks
+from desktop import SCREEN_H, SCREEN_W, Session, Tree, check, log, run_checks
 
 
 def application_title(program):
@@ -59,27 +59,17 @@ def main(argv):
     program = argv[1]
     with Session(program, None, watch_screen=True) as session:
         title = application_title(program)
-        box = session.window_named(title, 60 if session.wine else 10)
+        box = session.lone_window(title)
         log("the message box is window %#x" % box)
-        # Watch the screen for a while: the box stays the only window on it.
-        for _ in range(10):
-            shown = session.viewable_windows()
-            check(shown == [box], "with the box up, the windows on the screen are %s"
-                  % ["%#x" % s for s in shown])
-            time.sleep(0.05)
         check(session.app_running(), "the program ended while its message box was up")
-        check(session.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE],
-                          check_status=False).split() == [],
-              "the main window is on the screen beside the box")
 
         if session.accessibility:
             ok = read_box(Tree(session), title)
             dismissed = time.monotonic()
             session.click_at(*ok)
         else:
-            session.run(["xdotool", "windowfocus", "--sync", str(box)], timeout=5)
             dismissed = time.monotonic()
-            session.key("Return")
+            session.press_return_in(box)
         status = session.wait_exit(3)
         took = time.monotonic() - dismissed
         log("the program ended %.0f ms after the box was dismissed, status %d" % (took * 1000, status))

@@ -8,8 +8,7 @@ already on screen through all 26 presses, reading each question off the
 accessibility tree as a screen reader would, and returns what it saw.
 """
 
-import time
-
+import design
 from desktop import Controls, check, log, wait_until
 
 QUESTIONS = 25
@@ -142,7 +141,7 @@ def pick_option(session, tree, controls, k):
     """Clicks option k on its round mark, as a person would, and sees it checked."""
     x, y, w, h = tree.extents(controls.options[k - 1])
     check(w > 0 and h > 0, "RadioButton%d has no place on the screen" % k)
-    session.click_at(x + min(8, w // 2), y + h // 2)
+    session.click_at(*design.mark_of(x, y, w, h))
     wait_until(lambda: "checked" in tree.states(controls.options[k - 1]), 5,
                "RadioButton%d checked after a click on it" % k)
     for other in range(1, 5):

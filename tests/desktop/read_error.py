@@ -15,8 +15,6 @@ after it, and nothing else.
 
 import os
 import sys
-import time
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
@@ -30,14 +28,8 @@ def main(argv):
                  start=False) as session:
         os.symlink("/proc/self/mem", os.path.join(session.workdir, "Query.txt"))
         session.start_app()
-        box = session.window_named(application_title(program))
-        for _ in range(10):
-            shown = session.viewable_windows()
-            check(shown == [box], "with the error box up, the windows on the screen are %s"
-                  % ["%#x" % s for s in shown])
-            time.sleep(0.05)
-        session.run(["xdotool", "windowfocus", "--sync", str(box)], timeout=5)
-        session.key("Return")
+        box = session.lone_window(application_title(program))
+        session.press_return_in(box)
 
         win = session.main_window_id()
         _, _, w, h = session.geometry(win)

@@ -10,12 +10,10 @@ usage: same_captions.py PROGRAM
 
 import os
 import sys
-import time
-
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
-from desktop import Session, check, log, run_checks, wait_until
+from desktop import Session, check, log, run_checks
 
 # Every question alike, and its four answers too, so that the random order
 # shows nothing.
@@ -31,20 +29,17 @@ def first_question(session, questions):
     of the captions; then ends the program through «Выход»."""
     session.start_app(questions)
     win = session.main_window_id()
+    captions = session.area(win, design.CAPTIONS)
+    session.rest_pointer(win, settle=0)
+    idle = session.settled_region(captions)
     session.click_control(win, "Button1")
     session.rest_pointer(win, settle=0)
-    captions = session.area(win, design.CAPTIONS)
-    looks = []
-
-    def settled():
-        time.sleep(0.2)
-        looks.append(session.screenshot().region(*captions))
-        return len(looks) >= 2 and looks[-1] == looks[-2]
-    wait_until(settled, 10, "the captions holding still")
-    check(len({pixel for row in looks[-1] for pixel in row}) > 2, "no text in the captions")
+    # The question and its options replace the idle window's picture.
+    shown = session.settled_region(captions, differing_from=idle)
+    check(len({pixel for row in shown for pixel in row}) > 2, "no text in the captions")
     session.click_control(win, "Button2")
     check(session.wait_exit(5) == 0, "exit status %s after Выход" % session.exit_status)
-    return looks[-1]
+    return shown
 
 
 def main(argv):

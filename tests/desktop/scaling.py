@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
 from quiz_run import distinct_fixture, file_bytes
-from desktop import Session, check, log, run_checks, wait_until, wine_wanted
+from desktop import Session, check, log, run_checks, wine_wanted
 
 # Rectangles in design pixels, each holding one text and nothing else
 # inked: each hint from its top to the next control's, Button1 within its
@@ -38,16 +38,10 @@ TEXTS = {
 
 def ink_bands(session, win):
     session.rest_pointer(win, settle=0)
-    wx, wy, ww, wh = session.geometry(win)
     # Measure once the window's picture holds still: the first paint may
     # come a moment after the window maps.
-    looks = []
-
-    def settled():
-        looks.append(session.screenshot())
-        return len(looks) >= 2 and looks[-1].region(wx, wy, ww, wh) == looks[-2].region(wx, wy, ww, wh)
-    wait_until(settled, 10, "the window's picture holding still", interval=0.2)
-    shot = looks[-1]
+    session.settled_region(session.geometry(win))
+    shot = session.screenshot()
     background = shot.pixel(*session.in_window(win, *design.OPEN_AREA))
     heights = {}
     for name, rect in TEXTS.items():

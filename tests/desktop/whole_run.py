@@ -69,7 +69,7 @@ def system_colours(session):
     its own run on the same screen."""
     helper = os.environ.get("SYSTEM_COLOURS")
     check(helper and os.access(helper, os.X_OK), "SYSTEM_COLOURS names no helper program")
-    out = subprocess.run([helper], env=dict(session.env, QT_QPA_PLATFORM="xcb"),
+    out = subprocess.run([helper], env=session.env,
                          stdout=subprocess.PIPE, check=True, timeout=30).stdout.decode().split()
     return parse_colour(out[0]), parse_colour(out[1])
 
@@ -123,7 +123,7 @@ def main(argv):
         before = session.screenshot().region(wx, wy, ww, wh)
         for option in controls.options:
             x, y, w, h = tree.extents(option)
-            session.click_at(x + 8, y + h // 2)
+            session.click_at(*design.mark_of(x, y, w, h))
         session.click_control(win, "Button1")
         session.rest_pointer(win)
         after_names = [tree.name(n) for n in [controls.Label1] + controls.options]

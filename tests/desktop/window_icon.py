@@ -12,8 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Session, check, log, run_checks
-from exit_button import SAMPLE
+from desktop import Session, check, log, run_checks, sample_bytes
 
 # The tick's colour in packaging/testirovanie.svg, fully opaque, as the
 # window property holds it (ARGB).
@@ -21,9 +20,7 @@ TICK = 0xFF2E9E3E
 
 
 def main(argv):
-    with open(SAMPLE, "rb") as f:
-        questions = f.read()
-    with Session(argv[1], questions) as session:
+    with Session(argv[1], sample_bytes()) as session:
         win = session.main_window_id()
         icon = session.run(["xprop", "-id", str(win), "-notype", "-f", "_NET_WM_ICON", "32c",
                             "_NET_WM_ICON"])

@@ -20,8 +20,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Session, check, log, run_checks
-from exit_button import SAMPLE, press_on_to_result, show_question
+from desktop import Session, check, log, run_checks, sample_bytes
+from exit_button import press_on_to_result, show_question
 
 CALLS = ("open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,"
          "mkdirat,rmdir,link,linkat,symlink,symlinkat,mknod,mknodat,chmod,fchmodat,chown,lchown,"
@@ -76,10 +76,8 @@ def writes(trace, workdir, allowed, question_file):
 def main(argv):
     with Session(argv[1], None, accessibility=False, start=False) as session:
         question_file = os.path.join(session.workdir, "Query.txt")
-        with open(SAMPLE, "rb") as f:
-            sample = f.read()
         with open(question_file, "wb") as f:
-            f.write(sample)
+            f.write(sample_bytes())
         # Writable, so that nothing but the program's own care keeps it unchanged.
         os.chmod(question_file, 0o644)
         before = fingerprint(question_file)
