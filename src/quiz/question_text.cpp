@@ -8,13 +8,36 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
-bool IsUtf8(const QByteArray &line)
+// A line of another encoding is given up at the first piece that holds an
+// error rather than decoded to its end.
+constexpr qsizetype kUtf8Piece = 64 * 1024;
+
+// The line as UTF-8, or nothing when it is not valid UTF-8. The decoder
+// keeps a sequence that a piece cuts off for the next piece; the LF that
+// ended the line, decoded after it, makes a sequence that the line's end
+// cuts off an error.
+std::optional<QString> DecodeUtf8(QStringDecoder &utf8, QByteArrayView line)
 {
-    // A line that ends inside a multi-byte sequence is not.
-    return QByteArrayView(line).isValidUtf8();
+    constexpr QByteArrayView kLineEnd("\n");
+    utf8.resetState();
+    QString text(utf8.requiredSpace(line.size() + kLineEnd.size()), Qt::Uninitialized);
+    QChar *out = text.data();
+    while (!line.isEmpty()) {
+        const QByteArrayView piece = line.first(std::min(kUtf8Piece, line.size()));
+        out = utf8.appendToBuffer(out, piece);
+        if (utf8.hasError())
+            return std::nullopt;
+        line = line.sliced(piece.size());
+    }
+    out = utf8.appendToBuffer(out, kLineEnd);
+    if (utf8.hasError())
+        return std::nullopt;
+    text.truncate(out - text.constData() - kLineEnd.size());
+    return text;
 }
 
 // Every byte's character: one look-up a byte, the same for all of them.
@@ -38,19 +61,24 @@ QString DecodeWindows1251(const QByteArray &bytes)
 
 QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotUtf8)
 {
-    const auto notUtf8 = std::find_if_not(lines.begin(), lines.end(), IsUtf8);
     if (firstLineNotUtf8)
-        *firstLineNotUtf8 = notUtf8 == lines.end() ? 0 : int(notUtf8 - lines.begin()) + 1;
-
+        *firstLineNotUtf8 = 0;
+    // A byte-order mark stays a character of its line.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
     QuestionCells cells;
-    if (notUtf8 == lines.end()) {
-        // A byte-order mark stays a character of its line.
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            cells[i] = utf8(lines[i]);
-    } else {
-        for (std::size_t i = 0; i < lines.size(); ++i)
-            cells[i] = DecodeWindows1251(lines[i]);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::optional<QString> text = DecodeUtf8(utf8, lines[i]);
+        if (!text) {
+            if (firstLineNotUtf8)
+                *firstLineNotUtf8 = int(i) + 1;
+            // The UTF-8 text goes before the other comes: a long line is
+            // held as text once.
+            cells = {};
+            for (std::size_t j = 0; j < lines.size(); ++j)
+                cells[j] = DecodeWindows1251(lines[j]);
+            return cells;
+        }
+        cells[i] = std::move(*text);
     }
     return cells;
 }
