@@ -38,9 +38,10 @@ TEXTS = {
 
 def ink_bands(session, win):
     session.rest_pointer(win, settle=0)
-    # Measure once the window's picture holds still: the first paint may
-    # come a moment after the window maps.
-    session.settled_region(session.geometry(win))
+    # Measure once the window's picture holds still above the buttons: the
+    # first paint may come a moment after the window maps. (Windows' own
+    # style lets the focused button pulse for a while, so not the buttons.)
+    session.settled_region(session.area(win, design.RESULT_AREA))
     shot = session.screenshot()
     background = shot.pixel(*session.in_window(win, *design.OPEN_AREA))
     heights = {}
