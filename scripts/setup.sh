@@ -18,7 +18,7 @@ if [ "$purpose" = test ]; then
     # The reliability checks: a trace of the program's file calls, fuzzing.
     packages+=(strace clang libclang-rt-14-dev)
     # The desktop suite: a window manager, screenshots, the accessibility tree.
-    packages+=(openbox imagemagick dbus at-spi2-core python3-pyatspi)
+    packages+=(openbox imagemagick at-spi2-core python3-pyatspi)
     # The checks of the installed menu entry, icon, AppStream data and manual page.
     packages+=(desktop-file-utils appstream libxml2-utils man-db)
 fi

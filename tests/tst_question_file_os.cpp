@@ -33,11 +33,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void WriteFile(const QString &path, const QByteArray &bytes)
+// A fixture file; false when it could not be written whole.
+bool WriteFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What loading a file gave, and the whole table it left behind.
@@ -185,7 +185,7 @@ private slots:
 void QuestionFileOsTest::readsFromCurrentDirectory()
 {
     QTemporaryDir dir;
-    WriteFile(dir.filePath("Query.txt"), "Q1\n+A\n");
+    QVERIFY(WriteFile(dir.filePath("Query.txt"), "Q1\n+A\n"));
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     QuestionTable table;
@@ -233,7 +233,7 @@ void QuestionFileOsTest::fileSystemObjects()
         QVERIFY(QDir().mkdir(path));
         break;
     case FileObject::NoReadPermission:
-        WriteFile(path, "Q\n");
+        QVERIFY(WriteFile(path, "Q\n"));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteOther));
         break;
     case FileObject::FifoWithoutWriter:
@@ -296,7 +296,7 @@ void QuestionFileOsTest::endlessOrHugeRealFiles()
     if (kind == u"zero") {
         QVERIFY(QFile::link("/dev/zero", path));
     } else {
-        WriteFile(path, QByteArray("L1\n").repeated(kQuestionLineCount));
+        QVERIFY(WriteFile(path, QByteArray("L1\n").repeated(kQuestionLineCount)));
         QFile file(path);
         QVERIFY(file.resize(qint64(1) << 30));
     }
@@ -337,7 +337,7 @@ void QuestionFileOsTest::heldOpenByAnother()
     QFETCH(bool, opens);
     QTemporaryDir dir;
     const QString path = dir.filePath("Query.txt");
-    WriteFile(path, "Q\n-a\n");
+    QVERIFY(WriteFile(path, "Q\n-a\n"));
     QFile other(path);
 #ifdef Q_OS_WIN
     struct HeldHandle

@@ -31,7 +31,8 @@ def main(argv):
         def navy():
             return session.screenshot().colours(*result_area).get(NAVY, 0)
 
-        time.sleep(0.5)
+        session.rest_pointer(win, settle=0)
+        session.settled_region(result_area)   # the first paint is in
         check(navy() == 0, "navy pixels in the window before the test")
         session.click_control(win, "Button1")
         time.sleep(0.5)

@@ -57,8 +57,10 @@ def press_on_to_result(session, win):
     for _ in range(2, 27):
         session.click_control(win, "Button1")
         time.sleep(0.05)
-    session.rest_pointer(win, settle=0.5)
-    check(session.screenshot().region(*button) != before,
+    session.rest_pointer(win, settle=0)
+    # Greyed out, it holds still: a focused button may pulse in Windows' own
+    # style, and a pulse alone must not pass for the result.
+    check(session.settled_region(button) != before,
           "Button1 looks the same after press 26; no result")
     check(session.app_running(), "the program ended before Выход was clicked")
     log("the result is showing")
