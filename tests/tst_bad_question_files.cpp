@@ -182,11 +182,16 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
         QVERIFY2(clock.elapsed() < 1000, qPrintable(u"press %1 took %2 ms"_s.arg(press).arg(clock.elapsed())));
     }
     QCOMPARE(form.Flow().Current(), 1);
+    // The label shows the start it has room for, marked as cut; the whole
+    // of what it was handed is in its name, far more than it can show and
+    // far less than the line.
     const QString shown = form.Label1->text();
-    QVERIFY(!shown.isEmpty());
-    QVERIFY(text.startsWith(shown));
-    // Far more than the label can show, far less than the line.
-    QVERIFY2(shown.size() >= 10'000 && shown.size() <= 1'000'000, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.endsWith(u'…'));
+    QVERIFY(shown.size() > 1);
+    QVERIFY(text.startsWith(shown.chopped(1)));
+    const QString handed = form.Label1->accessibleName();
+    QVERIFY(text.startsWith(handed));
+    QVERIFY2(handed.size() >= 10'000 && handed.size() <= 1'000'000, qPrintable(QString::number(handed.size())));
 
     QRadioButton *option = nullptr;
     for (QRadioButton *candidate : {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
@@ -194,10 +199,14 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
             option = candidate;
     QVERIFY(option);
     const QString shownAnswer = option->text();
-    QVERIFY(answerText.startsWith(shownAnswer));
-    QVERIFY2(shownAnswer.size() >= 500 && shownAnswer.size() <= 100'000,
-             qPrintable(QString::number(shownAnswer.size())));
-    QVERIFY2(!shownAnswer.back().isHighSurrogate(), "the cut splits a character in two");
+    QVERIFY(shownAnswer.endsWith(u'…'));
+    QVERIFY(answerText.startsWith(shownAnswer.chopped(1)));
+    QVERIFY2(!shownAnswer.chopped(1).back().isHighSurrogate(), "the cut splits a character in two");
+    const QString handedAnswer = option->accessibleName();
+    QVERIFY(answerText.startsWith(handedAnswer));
+    QVERIFY2(handedAnswer.size() >= 500 && handedAnswer.size() <= 100'000,
+             qPrintable(QString::number(handedAnswer.size())));
+    QVERIFY2(!handedAnswer.back().isHighSurrogate(), "the cut splits a character in two");
 }
 
 QTEST_MAIN(BadQuestionFilesTest)

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -187,7 +188,12 @@ void Form11Test::controlsAsDesigned_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("handCursor");
 
+#ifdef Q_OS_WIN
+    // Windows draws "MS Sans Serif" from a bitmap; its outline successor.
+    const QString sans = u"Microsoft Sans Serif"_s;
+#else
     const QString sans = u"MS Sans Serif"_s;
+#endif
     const QString corsiva = u"Monotype Corsiva"_s;
     QTest::newRow("Label1") << u"Label1"_s << kLabel1Geometry << sans << 19 << false;
     QTest::newRow("Label2") << u"Label2"_s << QRect(kLabel2Place, QSize()) << corsiva << 27 << false;
@@ -218,11 +224,21 @@ void Form11Test::controlsAsDesigned()
         {u"Button2"_s, form.Button2}};
     QWidget *widget = controls.at(control);
 
-    QCOMPARE(widget->pos(), geometry.topLeft());
-    if (!geometry.size().isEmpty())
-        QCOMPARE(widget->size(), geometry.size());
-    else
-        QCOMPARE(widget->size(), widget->sizeHint());
+    if (control.startsWith(u"RadioButton"_s)) {
+        // As tall as its text's line needs, on the design's middle line,
+        // which keeps the design's pitch between the options.
+        QCOMPARE(widget->x(), geometry.x());
+        QCOMPARE(widget->width(), geometry.width());
+        QVERIFY2(std::abs(2 * widget->y() + widget->height() - 2 * geometry.y() - geometry.height()) <= 1,
+                 qPrintable(u"%1 px high from %2"_s.arg(widget->height()).arg(widget->y())));
+        QVERIFY(widget->height() >= QFontMetrics(widget->font()).height());
+    } else {
+        QCOMPARE(widget->pos(), geometry.topLeft());
+        if (!geometry.size().isEmpty())
+            QCOMPARE(widget->size(), geometry.size());
+        else
+            QCOMPARE(widget->size(), widget->sizeHint());
+    }
     QCOMPARE(widget->font().families().value(0), family);
     QCOMPARE(widget->font().pixelSize(), pixelSize);
     QCOMPARE(widget->font().bold() || widget->font().italic() || widget->font().underline(), false);

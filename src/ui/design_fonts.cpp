@@ -4,9 +4,7 @@
 
 #include "platform_fonts.h"
 
-#include <QFontDatabase>
 #include <QStringList>
-#include <QWidget>
 
 namespace {
 
@@ -24,17 +22,7 @@ QFont DesignFont(const QStringList &families, QFont::StyleHint hint, int pixelHe
 QFont SansSerifFont(int pixelHeight)
 {
     // Decided once: the faces installed do not change while the program runs.
-    static const QStringList families = [] {
-        const QString designed = QStringLiteral("MS Sans Serif");
-        QStringList faces;
-        // Installed without Cyrillic letters (as under Wine, and on a Windows
-        // set up for a Western language), the designed face would leave Qt to
-        // draw every Russian letter in some fallback face, mostly a serif one.
-        if (!QFontDatabase::hasFamily(designed)
-            || QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic))
-            faces << designed;
-        return faces << SansSerifStandIns();
-    }();
+    static const QStringList families = SansSerifFaces();
     return DesignFont(families, QFont::SansSerif, pixelHeight);
 }
 
@@ -50,11 +38,4 @@ int PointsToPixels(int points, int dotsPerInch)
 {
     constexpr int kPointsPerInch = 72;
     return (points * dotsPerInch + kPointsPerInch / 2) / kPointsPerInch;
-}
-
-void SetPointSize(QWidget &widget, int points)
-{
-    QFont font = widget.font();
-    font.setPixelSize(PointsToPixels(points, widget.logicalDpiY()));
-    widget.setFont(font);
 }

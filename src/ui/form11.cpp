@@ -10,6 +10,7 @@
 #include "form11_places.h"
 #include "question_file_messages.h"
 #include "window_accessible.h"
+#include "window_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -38,6 +39,32 @@ constexpr int kMissingFileExitStatus = 1;
 // out is what the cut is there to avoid.
 constexpr qsizetype kLabel1TextLimit = 32 * 1024;
 constexpr qsizetype kOptionTextLimit = 2 * 1024;
+
+// Sets a widget's font to a size in points, on the design's grid of whole
+// pixels at the screen's logical resolution.
+void SetPointSize(QWidget &widget, int points)
+{
+    QFont font = widget.font();
+    font.setPixelSize(PointsToPixels(points, widget.logicalDpiY()));
+    widget.setFont(font);
+}
+
+void SetPixelSize(QWidget &widget, int pixels)
+{
+    QFont font = widget.font();
+    font.setPixelSize(pixels);
+    widget.setFont(font);
+}
+
+// A text that the window had to cut is there in whole for the pointer and
+// for a screen reader. The tooltip is rich text only so that it wraps.
+void OfferWholeText(QWidget &control, const FittedText &fitted, const QString &whole)
+{
+    control.setToolTip(fitted.cut ? QStringLiteral("<p style=\"white-space:pre-wrap\">")
+                                        + whole.toHtmlEscaped() + QStringLiteral("</p>")
+                                  : QString());
+    control.setAccessibleName(fitted.cut ? whole : QString());
+}
 
 QString Title()
 {
@@ -96,6 +123,10 @@ void TForm11::showEvent(QShowEvent *event)
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)
 {
+    // Students double-click buttons; the second click of a double-click on
+    // «Следующий вопрос» would skip the next question unanswered.
+    if (watched == Button1 && event->type() == QEvent::MouseButtonDblClick)
+        return true;
     if (event->type() == QEvent::MouseMove) {
         if (watched == Button1)
             Button1MouseMove();
@@ -175,7 +206,16 @@ void TForm11::SetButton1Enabled(bool enabled)
 
 void TForm11::SetLabel1Caption(const QString &caption)
 {
-    Label1->setText(LabelLines(VisiblePart(caption, kLabel1TextLimit)));
+    label1Text_ = LabelLines(VisiblePart(caption, kLabel1TextLimit));
+    ShowLabel1Text();
+}
+
+void TForm11::ShowLabel1Text()
+{
+    const FittedText fitted = FitQuestion(label1Text_, label1Pixels_);
+    SetPixelSize(*Label1, fitted.pixelSize);
+    Label1->setText(fitted.shown);
+    OfferWholeText(*Label1, fitted, label1Text_);
 }
 
 void TForm11::SetLabel1Colour(ResultColour colour)
@@ -187,12 +227,20 @@ void TForm11::SetLabel1Colour(ResultColour colour)
 
 void TForm11::SetLabel1PointSize(int points)
 {
-    SetPointSize(*Label1, points);
+    label1Pixels_ = PointsToPixels(points, Label1->logicalDpiY());
+    ShowLabel1Text();
 }
 
 void TForm11::SetOptionCaption(int option, const QString &caption)
 {
-    Option(option)->setText(LiteralButtonCaption(VisiblePart(caption, kOptionTextLimit)));
+    const std::array designs{kRadioButton1Geometry, kRadioButton2Geometry, kRadioButton3Geometry,
+                             kRadioButton4Geometry};
+    const QString text = VisiblePart(caption, kOptionTextLimit);
+    const FittedText fitted = FitAnswer(text, designs.at(option - 1));
+    QRadioButton &button = *Option(option);
+    SetPixelSize(button, fitted.pixelSize);
+    button.setText(LiteralButtonCaption(fitted.shown));
+    OfferWholeText(button, fitted, text);
 }
 
 void TForm11::SetOptionVisible(int option, bool visible)

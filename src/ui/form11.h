@@ -6,6 +6,7 @@
 #include "quiz_view.h"
 #include "random_source.h"
 #include "test_flow.h"
+#include "window_texts.h"
 
 #include <QWidget>
 
@@ -39,6 +40,7 @@ protected:
 private:
     QRadioButton *Option(int option) const;
     void SetHint(QLabel &hint, int points, int left);
+    void ShowLabel1Text();
 
     void SetButton1Caption(const QString &caption) override;
     void SetButton1Enabled(bool enabled) override;
@@ -56,4 +58,8 @@ private:
     RandomSource random_;
     TestFlow flow_;
     bool shownBefore_ = false;
+    // Label1's whole text and the height it is meant to be drawn at; what
+    // does not fit is drawn smaller or cut.
+    QString label1Text_;
+    int label1Pixels_ = kQuestionTextPixels;
 };

@@ -7,6 +7,7 @@
 
 #include "design_fonts.h"
 #include "form11_places.h"
+#include "window_texts.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,8 +33,8 @@ QLabel *HintLabel(QWidget *parent, const QString &caption, QPoint place)
 QRadioButton *AnswerOption(QWidget *parent, QRect geometry)
 {
     auto *option = new QRadioButton(parent);
-    option->setFont(SansSerifFont(19));
-    option->setGeometry(geometry);
+    option->setFont(SansSerifFont(kQuestionTextPixels));
+    option->setGeometry(OptionGeometry(geometry));
     // An option is a window of its own over Label1, painted in the window's
     // colour, and covers the question text behind it.
     option->setBackgroundRole(QPalette::Window);
@@ -78,7 +79,7 @@ Form11Controls CreateForm11Design(QWidget &window)
     // Creation order is stacking order: Label1 lies under everything else.
     c.Label1 = new QLabel(&window);
     c.Label1->setTextFormat(Qt::PlainText);
-    c.Label1->setFont(SansSerifFont(19));
+    c.Label1->setFont(SansSerifFont(kQuestionTextPixels));
     c.Label1->setGeometry(kLabel1Geometry);
     c.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     c.Label1->setWordWrap(true);

@@ -29,3 +29,8 @@ inline constexpr QRect kRadioButton4Geometry{112, 248, 801, 17};
 
 inline constexpr QRect kButton1Geometry{248, 400, 177, 25};
 inline constexpr QRect kButton2Geometry{480, 400, 177, 25};
+
+// Where an option's text may begin, from the option's left edge: past the
+// round mark and the gap after it, in every style the program meets (Qt's
+// own on Linux, Windows' own).
+inline constexpr int kOptionTextIndent = 24;

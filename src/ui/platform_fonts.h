@@ -8,7 +8,7 @@
 // systems where they cannot be counted on. Safe to call more than once.
 void AddCarriedFonts();
 
-// Faces in place of "MS Sans Serif" where it is missing or has no Cyrillic
-// letters, best first: sans serif faces with Cyrillic that scale to any
-// height.
-QStringList SansSerifStandIns();
+// The faces for the window's sans serif texts, best first: the designed
+// "MS Sans Serif" where this system draws it well, then sans serif faces
+// with Cyrillic that scale to any height.
+QStringList SansSerifFaces();

@@ -12,10 +12,12 @@ void AddCarriedFonts()
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Z003-MediumItalic.otf")) >= 0;
 }
 
-// Microsoft Sans Serif is the outline successor of MS Sans Serif, drawn to
-// its metrics, on every Windows; Tahoma is on every Windows too, and Wine
-// brings a face of that name.
-QStringList SansSerifStandIns()
+// "MS Sans Serif" is a bitmap face on Windows, and has Cyrillic letters only
+// on a Windows set up for Russian: there Qt draws it with letters out of
+// other faces and out of place. Microsoft Sans Serif is its outline
+// successor, drawn to its metrics, on every Windows; Tahoma is on every
+// Windows too, and Wine brings a face of that name.
+QStringList SansSerifFaces()
 {
     return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Tahoma")};
 }
