@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +53,29 @@ QRadioButton *OptionShowing(TForm11 &form, QChar letter)
         if (Option(form, k)->text().startsWith(letter))
             return Option(form, k);
     return nullptr;
+}
+
+// The rows of `image` within the given columns and rows that hold ink: a
+// pixel darker than half the row's lightest, its background (the text is
+// dark on a light face, and a button's face is shaded from top to bottom).
+QList<int> InkRows(const QImage &image, int firstColumn, int lastColumn, int firstRow, int lastRow)
+{
+    QList<int> rows;
+    for (int y = firstRow; y <= lastRow; ++y) {
+        int lightest = 0, darkest = 255;
+        for (int x = firstColumn; x <= lastColumn; ++x) {
+            lightest = std::max(lightest, qGray(image.pixel(x, y)));
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        }
+        if (darkest < lightest / 2)
+            rows << y;
+    }
+    return rows;
+}
+
+int InkHeight(const QList<int> &rows)
+{
+    return rows.isEmpty() ? 0 : rows.back() - rows.front() + 1;
 }
 
 QString AccessibleName(QWidget *widget)
@@ -127,6 +152,10 @@ private slots:
     void keysAfterTheResult();
     void secondExitClickDuringTheFade();
     void deviceSize();
+    void lettersWhole_data();
+    void lettersWhole();
+    void doubleClickIsOnePress();
+    void longTextsFitted();
 
 private:
     void WriteQuestions(const QByteArray &bytes);
@@ -560,6 +589,157 @@ void Form11Test::deviceSize()
     QCOMPARE(form.devicePixelRatio(), factor);
     const QImage image = form.grab().toImage();
     QCOMPARE(image.size(), QSize(qRound(kClientSize.width() * factor), qRound(kClientSize.height() * factor)));
+}
+
+// Letters that reach above the capitals and below the line: a control too
+// low for its font shows «Й» as «И», «Ё» as «Е», and «щ» without its tail.
+const QString kTallLetters = u"Йогурт, ёлка, Ёж, щука, рыба, дуб, цифра"_s;
+
+void Form11Test::lettersWhole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Label1") << u"Label1"_s;
+    QTest::newRow("RadioButton1") << u"RadioButton1"_s;
+    QTest::newRow("RadioButton2") << u"RadioButton2"_s;
+    QTest::newRow("RadioButton3") << u"RadioButton3"_s;
+    QTest::newRow("RadioButton4") << u"RadioButton4"_s;
+    QTest::newRow("Button1 at the start") << u"Button1 start"_s;
+    QTest::newRow("Button1 with a question") << u"Button1"_s;
+    QTest::newRow("Button2") << u"Button2"_s;
+    QTest::newRow("Label2") << u"Label2"_s;
+    QTest::newRow("Label3") << u"Label3"_s;
+}
+
+// Each control draws its text as high as a label with room to spare draws
+// the same text in the same font, at whatever scale the suite runs.
+void Form11Test::lettersWhole()
+{
+    QFETCH(QString, control);
+
+    QStringList lines;
+    for (int q = 1; q <= 25; ++q)
+        lines << kTallLetters << u"+"_s + kTallLetters << u"-"_s + kTallLetters
+              << u"-"_s + kTallLetters << u"-"_s + kTallLetters;
+    WriteQuestions(lines.join(u"\r\n"_s).toUtf8());
+    TForm11 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    if (control != u"Button1 start"_s && !control.startsWith(u"Label2"_s)
+        && !control.startsWith(u"Label3"_s))
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const std::map<QString, QWidget *> controls{
+        {u"Label1"_s, form.Label1},         {u"Label2"_s, form.Label2},
+        {u"Label3"_s, form.Label3},         {u"RadioButton1"_s, form.RadioButton1},
+        {u"RadioButton2"_s, form.RadioButton2}, {u"RadioButton3"_s, form.RadioButton3},
+        {u"RadioButton4"_s, form.RadioButton4}, {u"Button1 start"_s, form.Button1},
+        {u"Button1"_s, form.Button1},       {u"Button2"_s, form.Button2}};
+    QWidget *widget = controls.at(control);
+    QVERIFY(widget->isVisible());
+
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget))
+        text = label->text();
+    else
+        text = static_cast<QAbstractButton *>(widget)->text();
+    QLabel reference(text);
+    reference.setFont(widget->font());
+    reference.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    reference.resize(reference.sizeHint() + QSize(0, 2 * reference.sizeHint().height()));
+
+    const QImage drawn = widget->grab().toImage();
+    const QImage tall = reference.grab().toImage();
+    const qreal ratio = drawn.devicePixelRatio();
+    // Only where the text lies: past an option's round mark, inside a
+    // button's frame (its face spans the button's height, its text not).
+    int first = 0, top = 0;
+    int bottom = drawn.height() - 1;
+    if (qobject_cast<QRadioButton *>(widget))
+        first = qCeil(kOptionTextIndent * ratio);
+    if (qobject_cast<QPushButton *>(widget)) {
+        first = qCeil(4 * ratio);
+        top = qCeil(3 * ratio);
+        bottom -= qCeil(3 * ratio);
+    }
+    const int last = drawn.width() - 1 - (qobject_cast<QPushButton *>(widget) ? first : 0);
+    const QList<int> rows = InkRows(drawn, first, last, top, bottom);
+    const QList<int> wanted = InkRows(tall, 0, tall.width() - 1, 0, tall.height() - 1);
+    QVERIFY(!wanted.isEmpty());
+    QVERIFY2(InkHeight(rows) == InkHeight(wanted),
+             qPrintable(u"%1 draws «%2» %3 device pixels high, in room to spare %4 (scale %5)"_s
+                            .arg(control, text).arg(InkHeight(rows)).arg(InkHeight(wanted))
+                            .arg(ratio)));
+}
+
+// Students double-click buttons: the second click of a double-click on
+// «Следующий вопрос» must not skip a question unanswered.
+void Form11Test::doubleClickIsOnePress()
+{
+    TForm11 form(RandomSource(2));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Through the window, as the window system reports a double-click:
+    // press, release, then a second press that Qt reads as the double-click.
+    const QPoint button1 = form.Button1->geometry().center();
+    for (int press = 1; press <= 25; ++press) {
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, button1);
+        QCOMPARE(form.Flow().StepCount(), press);
+        QRadioButton *pick = OptionShowing(form, u'A');
+        QTest::mouseClick(pick, Qt::LeftButton, {}, QPoint(5, pick->height() / 2));
+        QVERIFY(pick->isChecked());
+    }
+    QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, button1);
+    QCOMPARE(form.Flow().StepCount(), 26);
+    QCOMPARE(form.Flow().CorrectCount(), 25);
+}
+
+// A question too long for the room above the answers, and an answer too
+// long for its option: drawn within their places, the whole text offered to
+// the pointer and to a screen reader; the next question is drawn as designed.
+void Form11Test::longTextsFitted()
+{
+    const QString question = QStringList(60, u"Очень длинный вопрос,"_s).join(u' ');
+    const QString answer = QStringList(12, u"очень длинный ответ"_s).join(u' ');
+    WriteQuestions(FixtureFile(question, u"+"_s + answer));
+    TForm11 form(RandomSource(0));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press)
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Flow().Current(), 1);
+
+    const QString shownQuestion = form.Label1->text();
+    QVERIFY(form.Label1->font().pixelSize() < 19);
+    const QRect drawn = QFontMetrics(form.Label1->font())
+                            .boundingRect(form.Label1->contentsRect(), int(form.Label1->alignment()) | Qt::TextWordWrap,
+                                          shownQuestion);
+    QVERIFY2(drawn.bottom() < form.RadioButton1->y(),
+             qPrintable(u"the question reaches %1, the first answer begins at %2"_s.arg(drawn.bottom())
+                            .arg(form.RadioButton1->y())));
+
+    QRadioButton *option = OptionShowing(form, u'о');
+    QVERIFY(option);
+    QVERIFY(option->text().endsWith(u'…'));
+    QVERIFY(answer.startsWith(option->text().chopped(1)));
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect room = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    QVERIFY2(QFontMetrics(option->font()).horizontalAdvance(option->text()) <= room.width(),
+             qPrintable(u"the cut answer is wider than the %1 pixels its option has"_s.arg(room.width())));
+    QCOMPARE(AccessibleName(option), answer);
+    QVERIFY(option->toolTip().contains(answer));
+    for (int k = 1; k <= 4; ++k)
+        if (Option(form, k) != option)
+            QVERIFY(Option(form, k)->toolTip().isEmpty());
+
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Label1->font().pixelSize(), 19);
+    QCOMPARE(form.Label1->text(), u"Q%1"_s.arg(form.Flow().Current()));
+    QCOMPARE(AccessibleName(form.Label1), form.Label1->text());
+    QVERIFY(form.Label1->toolTip().isEmpty());
+    for (int k = 1; k <= 4; ++k) {
+        QCOMPARE(Option(form, k)->font().pixelSize(), 19);
+        QVERIFY(Option(form, k)->toolTip().isEmpty());
+    }
 }
 
 QTEST_MAIN(Form11Test)

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
+// How the window fits a question or an answer too long for its place: the
+// largest size that fits, down to the smallest, then a cut marked with "…".
+// The window and the checker both decide through these functions.
+
+#include "design_fonts.h"
+#include "form11_places.h"
+#include "window_texts.h"
+
+#include <QFontMetrics>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Ordinary Russian prose of a given length, in words as a teacher writes
+// them, so that lines wrap at word breaks as they would.
+QString Prose(qsizetype length)
+{
+    const QString words = u"Какой из перечисленных ниже городов был столицей государства "
+                          u"в то время, когда в нём правил упомянутый в учебнике князь, "
+                          u"и почему именно этот город выбрали для такого важного дела? "_s;
+    QString text;
+    while (text.size() < length)
+        text += words;
+    text.truncate(length);
+    return text;
+}
+
+// Whether a text drawn at a size stays within what the window has for it:
+// a question the label's width above the first option, an answer the
+// narrowest option's width past its round mark.
+bool Fits(bool question, const QString &text, int pixels)
+{
+    const QFontMetrics metrics(SansSerifFont(pixels));
+    if (!question)
+        return metrics.horizontalAdvance(text) <= kRadioButton1Geometry.width() - kOptionTextIndent;
+    const QRect drawn = metrics.boundingRect(QRect(0, 0, kLabel1Geometry.width(), 1 << 24),
+                                             Qt::AlignHCenter | Qt::TextWordWrap, text);
+    return drawn.height() <= OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top();
+}
+
+enum class Outcome { DesignSize, Smaller, Cut };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TextFitTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void longTexts_data();
+    void longTexts();
+    void lineBreaksCount();
+};
+
+void TextFitTest::longTexts_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<Outcome>("outcome");
+
+    QTest::newRow("question of 450 characters") << true << 450 << Outcome::DesignSize;
+    QTest::newRow("question of 550 characters") << true << 550 << Outcome::Smaller;
+    QTest::newRow("question of 1000 characters") << true << 1000 << Outcome::Smaller;
+    QTest::newRow("question of 3000 characters") << true << 3000 << Outcome::Cut;
+    QTest::newRow("answer of 60 characters") << false << 60 << Outcome::DesignSize;
+    QTest::newRow("answer of 120 characters") << false << 120 << Outcome::Cut;
+    QTest::newRow("answer of 300 characters") << false << 300 << Outcome::Cut;
+}
+
+void TextFitTest::longTexts()
+{
+    QFETCH(bool, question);
+    QFETCH(int, length);
+    QFETCH(Outcome, outcome);
+
+    const QString text = Prose(length);
+    const FittedText fitted = question ? FitQuestion(text) : FitAnswer(text, kRadioButton1Geometry);
+    qInfo("%d characters: %d px, %s", int(text.size()), fitted.pixelSize,
+          fitted.cut ? qPrintable(u"cut after %1 characters"_s.arg(fitted.shown.size() - 1))
+                     : "whole");
+
+    QVERIFY(Fits(question, fitted.shown, fitted.pixelSize));
+    QCOMPARE(fitted.cut, outcome == Outcome::Cut);
+    switch (outcome) {
+    case Outcome::DesignSize:
+        QCOMPARE(fitted.pixelSize, kQuestionTextPixels);
+        QCOMPARE(fitted.shown, text);
+        break;
+    case Outcome::Smaller:
+        QVERIFY(fitted.pixelSize < kQuestionTextPixels);
+        QVERIFY(fitted.pixelSize >= kSmallestTextPixels);
+        QCOMPARE(fitted.shown, text);
+        // The largest size that fits, not merely one that does.
+        QVERIFY(!Fits(question, text, fitted.pixelSize + 1));
+        break;
+    case Outcome::Cut: {
+        QCOMPARE(fitted.pixelSize, kSmallestTextPixels);
+        QVERIFY(!Fits(question, text, kSmallestTextPixels));
+        QVERIFY(fitted.shown.endsWith(u'…'));
+        const QString start = fitted.shown.chopped(1);
+        QVERIFY(!start.isEmpty());
+        QVERIFY(text.startsWith(start));
+        QVERIFY2(!start.back().isSpace(), "the mark stands after a blank");
+        // As much as fits: the next word's first letter would not.
+        qsizetype next = start.size();
+        while (next < text.size() && text.at(next).isSpace())
+            ++next;
+        QVERIFY(!Fits(question, text.left(next + 1) + u'…', kSmallestTextPixels));
+        break;
+    }
+    }
+}
+
+// A question's own line breaks take room as wrapped lines do.
+void TextFitTest::lineBreaksCount()
+{
+    const QString lines = QStringList(20, u"Строка"_s).join(u'\n');
+    const FittedText fitted = FitQuestion(lines);
+    QVERIFY(fitted.pixelSize < kQuestionTextPixels || fitted.cut);
+    QVERIFY(Fits(true, fitted.shown, fitted.pixelSize));
+    QVERIFY(Fits(true, Prose(100), kQuestionTextPixels));
+}
+
+QTEST_MAIN(TextFitTest)
+#include "tst_text_fit.moc"
