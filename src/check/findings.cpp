@@ -3,6 +3,7 @@
 #include "findings.h"
 
 #include "question_text.h"
+#include "text_room.h"
 
 #include <algorithm>
 
@@ -140,6 +141,8 @@ private:
             Add(Finding::Kind::EmptyQuestion, first);
         else if (StartsWithMarker(question))
             Add(Finding::Kind::QuestionLooksLikeAnswer, first);
+        CheckRoom(RoomOfQuestion(questions_(q, 1)), Finding::Kind::QuestionDrawnSmaller,
+                  Finding::Kind::QuestionCut, first);
 
         int correct = 0;
         for (int place = 2; place <= kLinesPerQuestion; ++place) {
@@ -154,11 +157,22 @@ private:
                 Add(Finding::Kind::MarkerOnly, line);
             else if (!StartsWithMarker(answer))
                 Add(Finding::Kind::UnmarkedAnswer, line);
+            CheckRoom(RoomOfAnswer(answer), Finding::Kind::AnswerDrawnSmaller,
+                      Finding::Kind::AnswerCut, line);
         }
         if (correct == 0)
             Add(Finding::Kind::NoCorrectAnswer, first);
         else if (correct > 1)
             Add(Finding::Kind::SeveralCorrectAnswers, first);
+    }
+
+    // A text the window draws smaller is still read whole; one it cuts is not.
+    void CheckRoom(TextRoom room, Finding::Kind smaller, Finding::Kind cut, int line)
+    {
+        if (room == TextRoom::Smaller)
+            Add(smaller, line);
+        else if (room == TextRoom::Cut)
+            Add(cut, line);
     }
 
     const QuestionTable &questions_;
@@ -174,6 +188,8 @@ bool NeedsAttention(Finding::Kind kind)
     switch (kind) {
     case Finding::Kind::LinesIgnored:
     case Finding::Kind::SeveralCorrectAnswers:
+    case Finding::Kind::QuestionDrawnSmaller:
+    case Finding::Kind::AnswerDrawnSmaller:
         return false;
     default:
         return true;

@@ -31,6 +31,10 @@ public:
         UnmarkedAnswer,           // an answer line whose first character is neither "+" nor "-"
         NoCorrectAnswer,          // line: the question's first
         SeveralCorrectAnswers,    // line: the question's first
+        QuestionDrawnSmaller,     // too long for its room at the design size, whole when smaller
+        QuestionCut,              // too long for its room even at the smallest size
+        AnswerDrawnSmaller,
+        AnswerCut,
     };
     Q_ENUM(Kind)
 

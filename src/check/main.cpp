@@ -5,11 +5,13 @@
 
 #include "console.h"
 #include "findings.h"
+#include "font_platform.h"
 #include "load_questions.h"
 #include "question_file_messages.h"
 #include "report_text.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -68,11 +70,25 @@ int Run(const QStringList &arguments)
     return attention ? kNeedsAttention : kReady;
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+// What Qt says of the session while its platform starts (no runtime folder
+// under su or sudo, say) is no concern of whoever reads the report, which
+// is all the checker prints. Only a fatal error still gets through.
+void QuietWhileStarting(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg)
+        qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    UseWindowFontsWithoutDisplay();
+    qtHandler = qInstallMessageHandler(QuietWhileStarting);
+    QGuiApplication app(argc, argv);
+    qInstallMessageHandler(qtHandler);
     const int status = Run(QCoreApplication::arguments().mid(1));
     HoldOwnConsoleWindow(PressEnterText());
     return status;

@@ -30,16 +30,6 @@ constexpr int kEnlargedHintPointSize = 25;
 
 constexpr int kMissingFileExitStatus = 1;
 
-// More characters than the controls can show of any text that takes room:
-// Label1 has room for some 24 lines of 921 pixels at its smallest font, an
-// option for one line of 801 pixels, and a visible character takes a pixel
-// or more. Characters that take none (zero-width spaces, combining marks)
-// count too, so a line that starts with tens of thousands of them shows
-// less than the label could hold; laying out a hundred megabytes to find
-// out is what the cut is there to avoid.
-constexpr qsizetype kLabel1TextLimit = 32 * 1024;
-constexpr qsizetype kOptionTextLimit = 2 * 1024;
-
 // Sets a widget's font to a size in points, on the design's grid of whole
 // pixels at the screen's logical resolution.
 void SetPointSize(QWidget &widget, int points)
@@ -206,7 +196,7 @@ void TForm11::SetButton1Enabled(bool enabled)
 
 void TForm11::SetLabel1Caption(const QString &caption)
 {
-    label1Text_ = LabelLines(VisiblePart(caption, kLabel1TextLimit));
+    label1Text_ = Label1Caption(caption);
     ShowLabel1Text();
 }
 
@@ -235,7 +225,7 @@ void TForm11::SetOptionCaption(int option, const QString &caption)
 {
     const std::array designs{kRadioButton1Geometry, kRadioButton2Geometry, kRadioButton3Geometry,
                              kRadioButton4Geometry};
-    const QString text = VisiblePart(caption, kOptionTextLimit);
+    const QString text = OptionCaption(caption);
     const FittedText fitted = FitAnswer(text, designs.at(option - 1));
     QRadioButton &button = *Option(option);
     SetPixelSize(button, fitted.pixelSize);

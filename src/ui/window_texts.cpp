@@ -2,10 +2,35 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "window_texts.h"
 
+#include "captions.h"
 #include "design_fonts.h"
 #include "form11_places.h"
 
 #include <QFontMetrics>
+
+namespace {
+
+// More characters than the controls can show of any text that takes room:
+// Label1 has room for some 24 lines of 921 pixels at its smallest font, an
+// option for one line of 801 pixels, and a visible character takes a pixel
+// or more. Characters that take none (zero-width spaces, combining marks)
+// count too, so a line that starts with tens of thousands of them shows
+// less than the label could hold; laying out a hundred megabytes to find
+// out is what the cut is there to avoid.
+constexpr qsizetype kLabel1TextLimit = 32 * 1024;
+constexpr qsizetype kOptionTextLimit = 2 * 1024;
+
+} // namespace
+
+QString Label1Caption(const QString &caption)
+{
+    return LabelLines(VisiblePart(caption, kLabel1TextLimit));
+}
+
+QString OptionCaption(const QString &answerText)
+{
+    return VisiblePart(answerText, kOptionTextLimit);
+}
 
 QRect OptionGeometry(QRect design)
 {

@@ -14,6 +14,11 @@
 // The design height of the question and answer texts.
 inline constexpr int kQuestionTextPixels = 19;
 
+// What the window hands its controls of a stored line: the question's own
+// line breaks as the label's, and no more than a control could ever show.
+QString Label1Caption(const QString &caption);
+QString OptionCaption(const QString &answerText);
+
 // An option at its design place, made as tall as the line of its font so
 // that no letter is cut, and centred on the design's middle line.
 QRect OptionGeometry(QRect design);

@@ -56,6 +56,16 @@ QByteArray WithLineInserted(int number, const QByteArray &line)
     return Joined(lines);
 }
 
+// Words of an ordinary length, `count` of them: a text that takes as much
+// room as a teacher's long question or answer.
+QByteArray Words(int count)
+{
+    QByteArray words;
+    for (int i = 0; i < count; ++i)
+        words += i ? " слово" : "Слово";
+    return words;
+}
+
 // The sample's eighth question has two correct answers, on purpose: every
 // file made from it has this note.
 const Finding kSampleNote{Kind::SeveralCorrectAnswers, 8, 36};
@@ -94,6 +104,11 @@ void CheckFindingsTest::findings_data()
     withoutQuestion2.removeAt(5);
     QTest::newRow("a question left out")
         << Joined(withoutQuestion2) << Findings{{Kind::ShiftedByMissingLine, 2, 6}, {Kind::LinesMissing, 25, 125}};
+    // Measured with the window's fonts: what is only smaller is a note.
+    QTest::newRow("question drawn smaller") << WithLine(6, Words(100)) << Findings{{Kind::QuestionDrawnSmaller, 2, 6}, kSampleNote};
+    QTest::newRow("question cut") << WithLine(6, Words(500)) << Findings{{Kind::QuestionCut, 2, 6}, kSampleNote};
+    QTest::newRow("answer drawn smaller") << WithLine(7, "-" + Words(14)) << Findings{{Kind::AnswerDrawnSmaller, 2, 7}, kSampleNote};
+    QTest::newRow("answer cut") << WithLine(7, "-" + Words(40)) << Findings{{Kind::AnswerCut, 2, 7}, kSampleNote};
     QTest::newRow("an empty answer shifts nothing")
         << WithLine(5, "") << Findings{{Kind::EmptyAnswer, 1, 5}, kSampleNote};
     QTest::newRow("empty question") << WithLine(6, "") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};
@@ -120,7 +135,8 @@ void CheckFindingsTest::findings_data()
     QTest::newRow("empty file") << QByteArray() << Findings{{Kind::LinesMissing, 1, 1}};
 
     QTest::newRow("old Mac line ends: one long line")
-        << Joined(sample, "\r") << Findings{{Kind::LoneCarriageReturn, 1, 1}, {Kind::LinesMissing, 1, 2}};
+        << Joined(sample, "\r")
+        << Findings{{Kind::LoneCarriageReturn, 1, 1}, {Kind::LinesMissing, 1, 2}, {Kind::QuestionCut, 1, 1}};
     QTest::newRow("lone CR inside a line")
         << WithLine(7, "-Пя\rть") << Findings{{Kind::LoneCarriageReturn, 2, 7}, kSampleNote};
     QTest::newRow("Ctrl-Z cuts a question")
@@ -160,5 +176,5 @@ void CheckFindingsTest::findings()
     QCOMPARE(CheckQuestionFile(table, facts), expected);
 }
 
-QTEST_APPLESS_MAIN(CheckFindingsTest)
+QTEST_MAIN(CheckFindingsTest)
 #include "tst_check_findings.moc"

@@ -215,5 +215,5 @@ void CheckProcessTest::fileUnchanged()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
-QTEST_GUILESS_MAIN(CheckProcessTest)
+QTEST_MAIN(CheckProcessTest)
 #include "tst_check_process.moc"
