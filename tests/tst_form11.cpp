@@ -615,6 +615,12 @@ void Form11Test::lettersWhole_data()
 void Form11Test::lettersWhole()
 {
     QFETCH(QString, control);
+#ifdef Q_OS_WIN
+    // There the offscreen platform draws with fonts of its own, which no
+    // user has; the desktop check under Wine measures Windows' fonts.
+    if (QGuiApplication::platformName() == u"offscreen"_s)
+        QSKIP("the offscreen platform on Windows does not draw with Windows' fonts");
+#endif
 
     QStringList lines;
     for (int q = 1; q <= 25; ++q)
