@@ -35,6 +35,9 @@ import time
 import design
 
 SCREEN_W, SCREEN_H = 1920, 1200
+# Two clicks this close in time and place make a double-click: longer than
+# Qt's 400 ms on X and Windows' 500 ms, wider than their 5 and 4 pixels.
+DOUBLE_CLICK_TIME, DOUBLE_CLICK_DISTANCE = 0.6, 8
 TITLE = "Тестирование"
 _HERE = os.path.dirname(os.path.abspath(__file__))
 _WINE_SETTINGS = os.path.join(_HERE, "..", "wine", "wine_prefix.sh")
@@ -160,6 +163,7 @@ class Session:
         self.given_workdir = workdir
         self.start_with_desktop = start
         self._syncs = 0
+        self._last_click = None   # (monotonic time, x, y)
         self._started = []   # Popen objects, in the order started
         self._wineserver = None
         self._app = None
@@ -530,9 +534,15 @@ class Session:
 
     def click_at(self, x, y, clicks=1):
         """Clicks at (x, y); clicks=2 is a double-click, its clicks as far
-        apart as a quick hand's."""
+        apart as a quick hand's. A click where the last one was is held back
+        until it cannot join that one in a double-click."""
+        if self._last_click:
+            since, last_x, last_y = self._last_click
+            if max(abs(x - last_x), abs(y - last_y)) <= DOUBLE_CLICK_DISTANCE:
+                time.sleep(max(0.0, since + DOUBLE_CLICK_TIME - time.monotonic()))
         self.pointer_to(x, y)
         self.xdotool("click", "--repeat", clicks, "--delay", 60, "1")
+        self._last_click = (time.monotonic(), x, y)
 
     def key(self, name):
         self.xdotool("key", name)
