@@ -615,6 +615,17 @@ class Session:
                    % (" in a new state" if differing_from is not None else ""), interval=0)
         return looks[-1]
 
+    def first_question(self, window, rect):
+        """Presses «Начать тест!» and returns the pixels of rect (design
+        pixels of the window) once the first question has replaced the
+        start screen's picture there and holds still."""
+        area = self.area(window, rect)
+        self.rest_pointer(window, settle=0)
+        idle = self.settled_region(area)
+        self.click_control(window, "Button1")
+        self.rest_pointer(window, settle=0)
+        return self.settled_region(area, differing_from=idle)
+
     def lone_window(self, name, timeout=None):
         """Waits for a window named exactly name and watches the screen for a
         while: it must stay the only window on it. Returns its id."""

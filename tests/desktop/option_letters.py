@@ -54,12 +54,7 @@ def main(argv):
     questions = ("\r\n".join(RECORD * 25) + "\r\n").encode("cp1251")
     with Session(argv[1], questions, accessibility=False) as session:
         win = session.main_window_id()
-        captions = session.area(win, design.CAPTIONS)
-        session.rest_pointer(win, settle=0)
-        idle = session.settled_region(captions)
-        session.click_control(win, "Button1")
-        session.rest_pointer(win, settle=0)
-        session.settled_region(captions, differing_from=idle)
+        session.first_question(win, design.CAPTIONS)
         shot = session.screenshot()
         heights = {name: ink_height(shot, session.area(win, box)) for name, box in TEXTS.items()}
     log("ink heights: %s" % heights)
