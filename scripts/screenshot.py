@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""Takes a picture of the program on a desktop of its own, showing the first
-question of the sample test, frame and all. scripts/screenshot.sh runs it.
+"""Takes a picture of the program on a desktop of its own, frame and all,
+showing the question of the sample test whose answers hold the letters most
+easily cut (Й and Ё above the capitals, р у д ф below the line), to be
+looked at zoomed. The window draws the questions in a random order, so it
+is given that question alone, 25 times. scripts/screenshot.sh runs it.
 
 usage: screenshot.py PROGRAM OUTPUT.png   (DESKTOP_WINE=1: PROGRAM is the .exe)
 """
@@ -13,12 +16,28 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 
-from desktop import Session, log, run_checks, sample_bytes
+from desktop import Session, check, log, run_checks, sample_bytes
+
+TALL_LETTERS = ("Й", "Ё")
+TAILED_LETTERS = "рудфщц"
+
+
+def tallest_question():
+    """The sample's first question whose answers, together, have each of
+    TALL_LETTERS and one of TAILED_LETTERS, as the sample's own bytes."""
+    lines = sample_bytes().decode("cp1251").split("\r\n")
+    for start in range(0, 125, 5):
+        record = lines[start : start + 5]
+        answers = "".join(record[1:])
+        if all(c in answers for c in TALL_LETTERS) and any(c in answers for c in TAILED_LETTERS):
+            return ("\r\n".join(record * 25) + "\r\n").encode("cp1251")
+    check(False, "no question of the sample has answers with %s and one of %s"
+          % (" and ".join(TALL_LETTERS), TAILED_LETTERS))
 
 
 def main(argv):
     program, output = argv[1], os.path.abspath(argv[2])
-    with Session(program, sample_bytes(), accessibility=False) as session:
+    with Session(program, tallest_question(), accessibility=False) as session:
         window = session.main_window_id()
         time.sleep(0.5)
         session.click_control(window, "Button1")

@@ -17,6 +17,8 @@ packages=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posi
           fonts-urw-base35 librsvg2-bin imagemagick zip)
 if [ "$purpose" = test ]; then
     packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils openbox dbus python3)
+    # The Russian locale's sources, for Wine set up for Russian (tests/wine/locale.sh).
+    packages+=(locales)
 fi
 "$root/scripts/install-packages.sh" "${packages[@]}"
 

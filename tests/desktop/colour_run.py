@@ -3,11 +3,14 @@
 """A whole test of 26 presses, read from the screen's pixels alone, for a
 program without an accessibility bridge (the Windows one under Wine).
 
-usage: colour_run.py PROGRAM
+usage: colour_run.py PROGRAM [double-click]
 
 The first 12 questions have every answer marked "+", the others none, and
 the first option is picked every time. So 12 answers score, grade 4, and
-the result is drawn in navy, which nothing else in the window is.
+the result is drawn in navy, which nothing else in the window is. With
+double-click every press of Button1 is a double-click, which must count as
+one press: were the second click a press, it would skip a question
+unanswered, some dozen of the 25, and leave the result far below grade 4.
 """
 
 import os
@@ -24,6 +27,8 @@ NAVY = (0, 0, 128)
 
 
 def main(argv):
+    clicks = 2 if argv[2:] == ["double-click"] else 1
+    check(argv[2:] in ([], ["double-click"]), "usage: colour_run.py PROGRAM [double-click]")
     with Session(argv[1], file_bytes(all_or_none_fixture(12), "cp1251")) as session:
         win = session.main_window_id()
         result_area = session.area(win, design.RESULT_AREA)
@@ -34,12 +39,12 @@ def main(argv):
         session.rest_pointer(win, settle=0)
         session.settled_region(result_area)   # the first paint is in
         check(navy() == 0, "navy pixels in the window before the test")
-        session.click_control(win, "Button1")
+        session.click_control(win, "Button1", clicks=clicks)
         time.sleep(0.5)
         for _ in range(2, 27):
             session.click_at(*session.in_window(win, *design.option_mark("RadioButton1")))
             time.sleep(0.1)
-            session.click_control(win, "Button1")
+            session.click_control(win, "Button1", clicks=clicks)
             time.sleep(0.15)
         session.rest_pointer(win, settle=0)
         count = wait_until(navy, 5, "", interval=0.1, fail_on_timeout=False)

@@ -47,6 +47,8 @@ HINT_PLACE = {name: _value(name + "Place", 2) for name in ("Label2", "Label3")}
 HINT_ENLARGED_LEFT = {name: _value(name + "EnlargedLeft", 1)[0] for name in ("Label2", "Label3")}
 
 OPTIONS = ("RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4")
+# Where an option's text may begin, from the option's left edge.
+OPTION_TEXT_INDENT = _value("OptionTextIndent", 1)[0]
 
 
 def centre(name):

@@ -35,9 +35,13 @@ import time
 import design
 
 SCREEN_W, SCREEN_H = 1920, 1200
+# Two clicks this close in time and place make a double-click: longer than
+# Qt's 400 ms on X and Windows' 500 ms, wider than their 5 and 4 pixels.
+DOUBLE_CLICK_TIME, DOUBLE_CLICK_DISTANCE = 0.6, 8
 TITLE = "Тестирование"
 _HERE = os.path.dirname(os.path.abspath(__file__))
 _WINE_SETTINGS = os.path.join(_HERE, "..", "wine", "wine_prefix.sh")
+_LOCALE_MAKER = os.path.join(_HERE, "..", "wine", "locale.sh")
 # The sample test the program ships with.
 SAMPLE = os.path.join(_HERE, "..", "..", "examples", "Query.txt")
 
@@ -124,7 +128,7 @@ class Session:
 
     def __init__(self, program=None, questions=None, accessibility=None, scale=None,
                  watch_screen=False, window_manager=True, wine=None, wine_dpi=None,
-                 launcher=(), workdir=None, start=True):
+                 wine_locale=None, launcher=(), workdir=None, start=True):
         """questions: the bytes of Query.txt, or None for no such file.
         accessibility: the accessibility bus, and the program on it (by
         default where the program can be: not under Wine).
@@ -132,6 +136,9 @@ class Session:
         the program starts, for frame_places() and mapped_frames().
         wine: run the program under Wine (by default as DESKTOP_WINE says);
         wine_dpi: the resolution Windows reports to programs (96 unless set).
+        wine_locale: the Unix locale Wine runs in, e.g. ru_RU.UTF-8 for a
+        Windows set up for Russian (made by tests/wine/locale.sh); by default
+        the neutral C.UTF-8.
         launcher: words put before the program's own, e.g. strace and its options.
         workdir: the program's folder, when it is not a scratch one made here.
         start: start the program with the desktop; else start_app() does."""
@@ -150,10 +157,13 @@ class Session:
         self.watch_screen = watch_screen
         self.window_manager = window_manager
         self.wine_dpi = wine_dpi
+        self.wine_locale = wine_locale
+        check(not wine_locale or self.wine, "a locale of its own is for the Windows program")
         self.launcher = list(launcher)
         self.given_workdir = workdir
         self.start_with_desktop = start
         self._syncs = 0
+        self._last_click = None   # (monotonic time, x, y)
         self._started = []   # Popen objects, in the order started
         self._wineserver = None
         self._app = None
@@ -240,14 +250,19 @@ class Session:
         which also holds Wine's settings for the program), and its server, in
         the foreground so that it is a child of ours to stop by its id."""
         prefix = os.path.join(self.scratch, "wineprefix")
+        # The locale before anything of Wine's runs: the prefix is set up for it.
+        in_locale = ('source "$2" && with_locale "$3" "$4" >&2 && ' if self.wine_locale else "")
         made = subprocess.run(
-            ["bash", "-c", 'source "$0" && new_wine_prefix "$1" >&2 && env -0', _WINE_SETTINGS,
-             prefix], env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
-        check(made.returncode == 0, "cannot make a Wine prefix: %s"
-              % made.stderr.decode(errors="replace").strip())
+            ["bash", "-c", in_locale + 'source "$0" && new_wine_prefix "$1" >&2 && env -0',
+             _WINE_SETTINGS, prefix, _LOCALE_MAKER, os.path.join(self.scratch, "locale"),
+             str(self.wine_locale)],
+            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300)
+        check(made.returncode == 0, "cannot make a Wine prefix%s: %s"
+              % (" in %s" % self.wine_locale if self.wine_locale else "",
+                 made.stderr.decode(errors="replace").strip()))
         for pair in made.stdout.decode().split("\0"):
             key, _, value = pair.partition("=")
-            if key.startswith("WINE") or key == "FONTCONFIG_FILE":
+            if key.startswith("WINE") or key in ("FONTCONFIG_FILE", "LOCPATH", "LANG", "LC_ALL"):
                 self.env[key] = value
         self.env["WINEPREFIX"] = prefix
         self._wineserver = self._spawn(["wineserver", "--foreground", "--persistent"],
@@ -260,6 +275,19 @@ class Session:
                               "reg.log")
             check(reg.wait(60) == 0, "cannot set the resolution: %s" % self.log_of("reg.log"))
             log("Windows reports %s pixels per inch" % self.wine_dpi)
+
+    def windows_code_page(self):
+        """The ANSI code page of the session's Windows, as its registry holds it."""
+        check(self.wine, "the session has no Windows")
+        # Its output to a file, as for the resolution above.
+        query = self._spawn(["wine", "reg", "query",
+                             r"HKLM\System\CurrentControlSet\Control\Nls\CodePage", "/v", "ACP"],
+                            "code_page.log")
+        check(query.wait(60) == 0, "cannot read the code page: %s" % self.log_of("code_page.log"))
+        out = self.log_of("code_page.log")
+        found = re.search(r"\bACP\s+REG_SZ\s+(\d+)", out)
+        check(found, "no ACP in the registry: %r" % out)
+        return int(found.group(1))
 
     def start_app(self, questions=None, scale=None, env=None):
         """Starts the program in the session's folder, with Query.txt holding
@@ -504,9 +532,17 @@ class Session:
         """Moves the pointer to (x, y) on the screen, in device pixels."""
         self.xdotool("mousemove", int(x), int(y))
 
-    def click_at(self, x, y):
+    def click_at(self, x, y, clicks=1):
+        """Clicks at (x, y); clicks=2 is a double-click, its clicks as far
+        apart as a quick hand's. A click where the last one was is held back
+        until it cannot join that one in a double-click."""
+        if self._last_click:
+            since, last_x, last_y = self._last_click
+            if max(abs(x - last_x), abs(y - last_y)) <= DOUBLE_CLICK_DISTANCE:
+                time.sleep(max(0.0, since + DOUBLE_CLICK_TIME - time.monotonic()))
         self.pointer_to(x, y)
-        self.xdotool("click", "1")
+        self.xdotool("click", "--repeat", clicks, "--delay", 60, "1")
+        self._last_click = (time.monotonic(), x, y)
 
     def key(self, name):
         self.xdotool("key", name)
@@ -560,9 +596,9 @@ class Session:
         wx, wy = self.in_window(window, x, y)
         return wx, wy, round(w * f), round(h * f)
 
-    def click_control(self, window, name):
+    def click_control(self, window, name, clicks=1):
         """Clicks the middle of a control of the design (Button1, Button2...)."""
-        self.click_at(*self.in_window(window, *design.centre(name)))
+        self.click_at(*self.in_window(window, *design.centre(name)), clicks=clicks)
 
     def settled_region(self, rect, differing_from=None, timeout=10):
         """The screen's pixels in rect (x, y, w, h on the screen) once two
@@ -578,6 +614,17 @@ class Session:
         wait_until(settled, timeout, "the window's picture holding still%s"
                    % (" in a new state" if differing_from is not None else ""), interval=0)
         return looks[-1]
+
+    def first_question(self, window, rect):
+        """Presses «Начать тест!» and returns the pixels of rect (design
+        pixels of the window) once the first question has replaced the
+        start screen's picture there and holds still."""
+        area = self.area(window, rect)
+        self.rest_pointer(window, settle=0)
+        idle = self.settled_region(area)
+        self.click_control(window, "Button1")
+        self.rest_pointer(window, settle=0)
+        return self.settled_region(area, differing_from=idle)
 
     def lone_window(self, name, timeout=None):
         """Waits for a window named exactly name and watches the screen for a

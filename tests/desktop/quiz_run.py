@@ -71,11 +71,12 @@ def read_when_changed(tree, node, previous, what):
     return wait_until(probe, 10, what)
 
 
-def take_test(session, tree, fixture, choose):
+def take_test(session, tree, fixture, choose, clicks=1):
     """Presses Button1 26 times, picking an option before presses 2 to 26.
 
     choose(press, question, captions) returns the option (1..4) to pick for
-    the question on screen, or None to pick nothing.
+    the question on screen, or None to pick nothing. clicks=2 makes every
+    press a double-click, as students give.
     """
     window = tree.window()
     controls = Controls(tree, window)
@@ -86,7 +87,7 @@ def take_test(session, tree, fixture, choose):
 
     previous_label = tree.name(controls.Label1)
     for press in range(1, QUESTIONS + 2):
-        session.click_control(win, "Button1")
+        session.click_control(win, "Button1", clicks=clicks)
         if press == QUESTIONS + 1:
             break
         question = read_when_changed(tree, controls.Label1, previous_label,

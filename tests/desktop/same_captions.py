@@ -29,13 +29,7 @@ def first_question(session, questions):
     of the captions; then ends the program through «Выход»."""
     session.start_app(questions)
     win = session.main_window_id()
-    captions = session.area(win, design.CAPTIONS)
-    session.rest_pointer(win, settle=0)
-    idle = session.settled_region(captions)
-    session.click_control(win, "Button1")
-    session.rest_pointer(win, settle=0)
-    # The question and its options replace the idle window's picture.
-    shown = session.settled_region(captions, differing_from=idle)
+    shown = session.first_question(win, design.CAPTIONS)
     check(len({pixel for row in shown for pixel in row}) > 2, "no text in the captions")
     session.click_control(win, "Button2")
     check(session.wait_exit(5) == 0, "exit status %s after Выход" % session.exit_status)

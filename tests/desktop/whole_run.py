@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """A whole test of 26 presses, read off the screen, and the locked result.
 
-usage: whole_run.py PROGRAM CASE   (CASE: a name from CASES)
+usage: whole_run.py PROGRAM CASE   (CASE: a name from CASES or DOUBLE_CLICKED)
 
 Each case takes a file whose outcome is known in advance and a rule for
 what to pick; the run checks every question shown, then the result text
@@ -63,6 +63,10 @@ CASES = {
     "12_all_marked": (all_or_none_fixture(12), round_the_options, 12, NAVY),
 }
 
+# Cases of CASES with every press of Button1 a double-click, which must count
+# as one press: a second press would skip the next question unanswered.
+DOUBLE_CLICKED = {"all_right_double_clicked": "all_right"}
+
 
 def system_colours(session):
     """The platform's own workspace and window-text colours, from a Qt program of
@@ -85,11 +89,12 @@ def text_colour(shot, rect, background):
 
 def main(argv):
     program, case = argv[1], argv[2]
-    fixture, choose, correct, colour = CASES[case]
+    clicks = 2 if case in DOUBLE_CLICKED else 1
+    fixture, choose, correct, colour = CASES[DOUBLE_CLICKED.get(case, case)]
     grade = correct // 3
     with Session(program, file_bytes(fixture)) as session:
         tree = Tree(session)
-        seen, result = take_test(session, tree, fixture, choose)
+        seen, result = take_test(session, tree, fixture, choose, clicks)
         controls = seen.controls
 
         lines = result.split("\n")
