@@ -8,7 +8,7 @@
 
 #include "load_questions.h"
 #include "question_lines.h"
-#include "question_text.h"
+#include "question_decoding.h"
 
 #include <QBuffer>
 #include <QByteArrayList>

@@ -144,22 +144,35 @@ void CheckProcessTest::reportEndsWithItsVerdict()
 
 void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
 {
-    QTest::addColumn<bool>("present");
-    QTest::newRow("Query.txt there") << true;
-    QTest::newRow("no Query.txt") << false;
+    QTest::addColumn<QString>("name");   // of the one file in the folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("hint");   // the end of the second line of the message
+
+    QTest::newRow("Query.txt there") << u"Query.txt"_s << 1 << QString();
+    QTest::newRow("no Query.txt") << QString() << 2 << u"."_s;
+    QTest::newRow("only Query.txt.txt")
+        << u"Query.txt.txt"_s << 2 << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
 }
 
 void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
 {
-    QFETCH(bool, present);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, hint);
     QTemporaryDir dir;
-    if (present)
-        WriteFile(dir.filePath(u"Query.txt"_s), FaultySample());
+    if (!name.isEmpty())
+        WriteFile(dir.filePath(name), FaultySample());
 
     const Run run = RunChecker({}, dir.path());
-    QCOMPARE(run.status, present ? 1 : 2);
-    if (!present)
-        QVERIFY2(run.err.startsWith(u"Нет файла с вопросами!\n«Query.txt»: "_s), qPrintable(run.err));
+    QCOMPARE(run.status, status);
+    if (status == 2) {
+        // The program's own box, line for line, then the system's reason.
+        const QStringList lines = run.err.split(u'\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), u"Нет файла с вопросами!"_s);
+        QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке "_s + QDir::toNativeSeparators(dir.path()) + hint);
+        QVERIFY2(lines.at(2).startsWith(u"«Query.txt»: "_s), qPrintable(run.err));
+    }
 }
 
 void CheckProcessTest::answerKey()
