@@ -111,8 +111,8 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
     form.show();   // returns once the box is dismissed
 
     QVERIFY(box.seen);
-    QCOMPARE(box.text, u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке "_s
-                           + QDir::toNativeSeparators(QDir::currentPath()) + hint);
+    QCOMPARE(box.text, u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «"_s
+                           + QDir::toNativeSeparators(QDir::currentPath()) + u"»"_s + hint);
     QCOMPARE(box.title, u"tst_startup_failures"_s);   // the executable's own name
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::Ok);

@@ -22,7 +22,7 @@ QString QuestionFileReadErrorMessage(const QString &fileName, const QString &rea
 QString QuestionFileSearchedMessage(const QString &fileName, const QString &folder,
                                     const QStringList &misnamed)
 {
-    QString text = u"Файл «%1» искали в папке %2"_s.arg(fileName, QDir::toNativeSeparators(folder));
+    QString text = u"Файл «%1» искали в папке «%2»"_s.arg(fileName, QDir::toNativeSeparators(folder));
     if (misnamed.isEmpty())
         return text + u'.';
     QStringList quoted;

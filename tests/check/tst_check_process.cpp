@@ -170,7 +170,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
         const QStringList lines = run.err.split(u'\n');
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines.at(0), u"Нет файла с вопросами!"_s);
-        QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке "_s + QDir::toNativeSeparators(dir.path()) + hint);
+        QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке «"_s + QDir::toNativeSeparators(dir.path()) + u"»"_s + hint);
         QVERIFY2(lines.at(2).startsWith(u"«Query.txt»: "_s), qPrintable(run.err));
     }
 }

@@ -46,7 +46,7 @@ def read_box(tree, title, folder):
     texts = [name for role, name in parts if role == "label" and name]
     lines = texts[0].split("\n") if len(texts) == 1 else []
     check(len(lines) == 2 and lines[0] == "Нет файла с вопросами!"
-          and lines[1] == "Файл «Query.txt» искали в папке %s." % folder,
+          and lines[1] == "Файл «Query.txt» искали в папке «%s»." % folder,
           "the box says %s" % texts)
     buttons = [n for n in tree.descendants(box) if tree.role(n) == "push button" and showing(n)]
     check([tree.name(b) for b in buttons] == ["OK"],
