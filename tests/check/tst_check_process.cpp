@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "read_all.h"
+#include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +77,8 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void reportEndsWithItsVerdict();
+    void reportNamesTheEncoding_data();
+    void reportNamesTheEncoding();
     void readsQueryTxtInTheCurrentFolder_data();
     void readsQueryTxtInTheCurrentFolder();
     void answerKey();
@@ -95,6 +98,7 @@ void CheckProcessTest::exitStatus_data()
     QTest::newRow("sample: ready, one note") << QStringList{"FILE"} << sample << 0 << false;
     QTest::newRow("answer key of the sample") << QStringList{"--list", "FILE"} << sample << 0 << false;
     QTest::newRow("a fault needs attention") << QStringList{"FILE"} << FaultySample() << 1 << false;
+    QTest::newRow("DOS text needs attention") << QStringList{"FILE"} << ReadAll(DOS_QUESTION_FILE) << 1 << false;
     QTest::newRow("answer key of a faulty file") << QStringList{"--list", "FILE"} << FaultySample() << 1 << false;
     QTest::newRow("empty file") << QStringList{"FILE"} << QByteArray() << 1 << false;
     QTest::newRow("no such file") << QStringList{"absent.txt"} << QByteArray() << 2 << true;
@@ -140,6 +144,33 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     QCOMPARE(run.status, 1);
     QCOMPARE(LastLine(run.out), VerdictText(CheckQuestionFile(table, facts)));
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
+}
+
+void CheckProcessTest::reportNamesTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encodingLine");   // the report's second line
+
+    const QByteArray utf8 = ReadAll(UTF8_SAMPLE_QUESTION_FILE);
+    QTest::newRow("Windows-1251") << ReadAll(SAMPLE_QUESTION_FILE) << u"Кодировка: Windows-1251 (строка 1 — не UTF-8)."_s;
+    QTest::newRow("UTF-8") << utf8 << u"Кодировка: UTF-8, без метки порядка байтов."_s;
+    QTest::newRow("UTF-16 LE")
+        << Utf16Le(QString::fromUtf8(utf8)) << u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s;
+    QTest::newRow("UTF-16 BE")
+        << Utf16Be(QString::fromUtf8(utf8)) << u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
+}
+
+void CheckProcessTest::reportNamesTheEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encodingLine);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    WriteFile(path, bytes);
+
+    const Run run = RunChecker({path});
+    QCOMPARE(run.status, 0);   // the sample in any of them is ready
+    QCOMPARE(run.out.split(u'\n').value(1), encodingLine);
 }
 
 void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
