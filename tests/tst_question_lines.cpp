@@ -194,7 +194,7 @@ void QuestionLinesTest::lineRules_data()
         << Utf16Le(QString::fromLatin1(Lines(126, "\r\n"))) << LineNames(125);
     // What follows the 125th line is not read, so it cannot spoil the file.
     QTest::newRow("UTF-16 LE: a lone surrogate past line 125")
-        << Utf16Le(QString::fromLatin1(Lines(125))) + "\x00\xDC" << LineNames(125);
+        << Utf16Le(QString::fromLatin1(Lines(125))) + QByteArray("\x00\xDC", 2) << LineNames(125);
     QTest::newRow("UTF-16 BE: an odd byte past line 125")
         << Utf16Be(QString::fromLatin1(Lines(125))) + "x" << LineNames(125);
     // Not UTF-16 in what is read: the bytes go by the rules of any file.

@@ -175,6 +175,9 @@ void CheckFindingsTest::findings_data()
         << Findings{{Kind::DosText, 0, 2}, kSampleNote};
     QTest::newRow("Windows-1251 full of punctuation") << Cp1251(PunctuatedTest()) << Findings{};
     QTest::newRow("UTF-8 full of punctuation") << PunctuatedTest().toUtf8() << Findings{};
+    // «Ё» in DOS is «ли» and a frame: a frame is no punctuation to pass over.
+    QTest::newRow("Windows-1251 letters in quotes")
+        << Cp1251(u"Буква «Ё»?\n+«Ё»\n-«Ё», «Ё»\n-«Ё» — «Ё»\n-№ «Ё»\n"_s.repeated(kQuestionCount)) << Findings{};
 }
 
 void CheckFindingsTest::findings()
