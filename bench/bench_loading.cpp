@@ -14,7 +14,7 @@
 
 #include "load_questions.h"
 #include "question_lines.h"
-#include "question_text.h"
+#include "question_decoding.h"
 
 #include "sample_file.h"
 

@@ -6,7 +6,9 @@
 
 #include "load_questions.h"
 #include "question_lines.h"
+#include "question_decoding.h"
 #include "question_text.h"
+#include "utf16_file.h"
 #include "windows1251_codec.h"
 
 #include <QIODevice>
@@ -52,12 +54,12 @@ QStringList LineNames(int count)
     return names;
 }
 
-QuestionLines SplitInChunks(QByteArrayView bytes, qsizetype chunkSize)
+SplitLines SplitInChunks(QByteArrayView bytes, qsizetype chunkSize)
 {
     QuestionLineSplitter splitter;
     for (qsizetype pos = 0; pos < bytes.size(); pos += chunkSize)
         splitter.Feed(bytes.sliced(pos, std::min(chunkSize, bytes.size() - pos)));
-    return splitter.TakeLines();
+    return splitter.Finish();
 }
 
 // A question file that repeats one line and counts how much of it has been
@@ -170,6 +172,47 @@ void QuestionLinesTest::lineRules_data()
     QTest::newRow("dropped CR joins a UTF-8 sequence")
         << QByteArray("\xD0\r\x94") << QStringList{u"Д"_s};
 
+    // UTF-16 with its byte-order mark: the same rules on 16-bit units.
+    QTest::newRow("UTF-16 LE with CR LF")
+        << Utf16Le(u"Сколько будет 2+2?\r\n-3\r\n+4\r\n"_s) << QStringList{u"Сколько будет 2+2?"_s, "-3", "+4"};
+    QTest::newRow("UTF-16 BE with LF") << Utf16Be(u"Вопрос\n+Ответ\nёЁ"_s) << QStringList{u"Вопрос"_s, u"+Ответ"_s, u"ёЁ"_s};
+    QTest::newRow("UTF-16 LE: lone CR dropped") << Utf16Le(u"a\rb\r\nc"_s) << QStringList{"ab", "c"};
+    QTest::newRow("UTF-16 BE: lone CRs only, one long line") << Utf16Be(u"q1\rq2\r"_s) << QStringList{"q1q2"};
+    QTest::newRow("UTF-16 LE: Ctrl-Z skips to the next LF")
+        << Utf16Le(u"ab\x1a" "cd\r\nnext\n"_s) << QStringList{"ab", "next"};
+    QTest::newRow("UTF-16 BE: Ctrl-Z in the last line") << Utf16Be(u"a\nb\x1azzz"_s) << QStringList{"a", "b"};
+    // Units whose bytes are LF, CR or Ctrl-Z are characters like any other.
+    QTest::newRow("UTF-16 LE: units holding the bytes of LF, CR and Ctrl-Z")
+        << Utf16Le(u"\u0A0D\u0D0A\u1A0A\n\u0A1A"_s) << QStringList{u"\u0A0D\u0D0A\u1A0A"_s, u"\u0A1A"_s};
+    QTest::newRow("UTF-16 BE: units holding the bytes of LF, CR and Ctrl-Z")
+        << Utf16Be(u"\u0A0D\u0D0A\u0A1A\n\u1A0A"_s) << QStringList{u"\u0A0D\u0D0A\u0A1A"_s, u"\u1A0A"_s};
+    QTest::newRow("UTF-16 LE: a character beyond the BMP") << Utf16Le(u"😀Да\n+😀"_s) << QStringList{u"😀Да"_s, u"+😀"_s};
+    QTest::newRow("UTF-16 LE: the mark alone") << QByteArray("\xFF\xFE") << QStringList{};
+    QTest::newRow("UTF-16 BE: a second mark is a character")
+        << Utf16Be(u"\uFEFFa"_s) << QStringList{u"\uFEFFa"_s};
+    QTest::newRow("UTF-16 LE: lines after the 125th ignored")
+        << Utf16Le(QString::fromLatin1(Lines(126, "\r\n"))) << LineNames(125);
+    // What follows the 125th line is not read, so it cannot spoil the file.
+    QTest::newRow("UTF-16 LE: a lone surrogate past line 125")
+        << Utf16Le(QString::fromLatin1(Lines(125))) + QByteArray("\x00\xDC", 2) << LineNames(125);
+    QTest::newRow("UTF-16 BE: an odd byte past line 125")
+        << Utf16Be(QString::fromLatin1(Lines(125))) + "x" << LineNames(125);
+    // Not UTF-16 in what is read: the bytes go by the rules of any file.
+    QTest::newRow("FF FE with an odd last byte: bytes")
+        << QByteArray("\xFF\xFE\x14\x04\n\x00x", 7)
+        << QStringList{FromCp1251(QByteArray("\xFF\xFE\x14\x04")), QString::fromUtf16(u"\0x", 2)};
+    QTest::newRow("FE FF with a lone high surrogate: bytes")
+        << QByteArray("\xFE\xFF\xD8\x00\x00" "a\x00\n", 8)
+        << QStringList{FromCp1251(QByteArray("\xFE\xFF\xD8\x00\x00\x61\x00", 7))};
+    QTest::newRow("FF FE with a lone low surrogate: bytes")
+        << QByteArray("\xFF\xFEq\x00\x00\xDC\n\x00", 8)
+        << QStringList{FromCp1251(QByteArray("\xFF\xFEq\x00\x00\xDC", 6)), QString(QChar(0))};
+    QTest::newRow("FF FE, a high surrogate ending the file: bytes")
+        << QByteArray("\xFF\xFE\x3D\xD8", 4) << QStringList{FromCp1251(QByteArray("\xFF\xFE\x3D\xD8", 4))};
+    QTest::newRow("one byte of a mark") << QByteArray("\xFF") << QStringList{u"я"_s};
+    QTest::newRow("the mark not at the start is bytes")
+        << QByteArray("a\n\xFF\xFE" "b\x00", 6) << QStringList{"a", FromCp1251(QByteArray("\xFF\xFE" "b\x00", 4))};
+
     // Every byte and long lines, in both encodings; one line that is not
     // UTF-8, however far into the file, makes the whole file Windows-1251.
     const QByteArray everyByte = EveryTextByte(0, 255);
@@ -206,8 +249,9 @@ void QuestionLinesTest::lineRules()
                                  .arg(i + 1).arg(cells[i].left(80), expected.left(80))));
     }
 
-    // The file arrives in read-sized pieces: where they are cut must not matter.
-    const QuestionLines whole = SplitQuestionLines(bytes);
+    // The file arrives in read-sized pieces: where they are cut must not
+    // matter, to the lines or to what is noted of them.
+    const SplitLines whole = SplitQuestionLines(bytes);
     QCOMPARE(SplitInChunks(bytes, 1), whole);
     QCOMPARE(SplitInChunks(bytes, 3), whole);
 }
@@ -272,6 +316,11 @@ void QuestionLinesTest::byteLimit_data()
     QTest::newRow("short file ends at the limit") << QByteArray("abc\n") << qint64(40) << qint64(40) << false;
     QTest::newRow("short file ends one byte past the limit")
         << QByteArray("abc\n") << qint64(41) << qint64(40) << true;
+    // The bound counts bytes, two a unit: 125 lines of "abc" take 1000 bytes.
+    const QByteArray utf16Line("\xFF\xFE" "a\0b\0c\0\n\0", 10);   // a mark opens every line
+    QTest::newRow("UTF-16: 125 lines end at the limit") << utf16Line << qint64(10000) << qint64(1250) << false;
+    QTest::newRow("UTF-16: 125 lines end a unit past the limit")
+        << utf16Line << qint64(10000) << qint64(1248) << true;
 }
 
 void QuestionLinesTest::byteLimit()

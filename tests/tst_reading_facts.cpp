@@ -4,7 +4,9 @@
 // ends, lone CRs, Ctrl-Z, the line count and the encoding it chose.
 
 #include "load_questions.h"
+#include "question_lines.h"
 #include "reading_facts.h"
+#include "utf16_file.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -93,6 +95,16 @@ void ReadingFactsTest::lineFacts_data()
         << Lines(125) + "x\ry\x1az\r\n" + Lines(3) + "tail" << 128LL << 1LL << QList<int>{} << CtrlZs{} << 130LL;
     QTest::newRow("125 lines exactly, the last unended")
         << Lines(124, "\r\n") + "L125" << 0LL << 124LL << QList<int>{} << CtrlZs{} << 125LL;
+
+    // UTF-16: the same facts of its units, never of its bytes.
+    QTest::newRow("UTF-16 LE: LF and CR LF mixed, last line unended")
+        << Utf16Le(u"a\nb\r\nc\r\nd"_s) << 1LL << 2LL << QList<int>{} << CtrlZs{} << 4LL;
+    QTest::newRow("UTF-16 BE: lone CRs and a Ctrl-Z")
+        << Utf16Be(u"a\rb\nok\ncd\x1a" "ef\r\n\x1a"_s) << 2LL << 1LL << QList<int>{1} << CtrlZs{{3, true}, {4, false}} << 4LL;
+    QTest::newRow("UTF-16 LE: units holding the bytes of line ends")
+        << Utf16Le(u"\u0A0D\u1A0A"_s) << 0LL << 0LL << QList<int>{} << CtrlZs{} << 1LL;
+    QTest::newRow("UTF-16 LE: lines after the 125th counted")
+        << Utf16Le(QString::fromLatin1(Lines(130, "\r\n"))) << 0LL << 130LL << QList<int>{} << CtrlZs{} << 130LL;
 }
 
 void ReadingFactsTest::lineFacts()
@@ -124,57 +136,66 @@ void ReadingFactsTest::lineFacts()
 
 void ReadingFactsTest::lineFactsAnyChunks()
 {
-    // The file arrives in pieces of any size: a CR LF or a byte-order mark
-    // cut in two must read the same.
-    const QByteArray bytes = "\xEF\xBB\xBF" "a\r\nb\rc\x1a" "d\r\n" + Lines(130, "\r\n") + "\r";
-    ReadingFactsScanner whole;
-    whole.Feed(bytes);
-    const ReadingFacts expected = whole.Finish({}, 0);
-    QVERIFY(expected.byteOrderMark);
-    for (qsizetype chunk : {1, 2, 3, 7}) {
-        ReadingFactsScanner scanner;
-        for (qsizetype pos = 0; pos < bytes.size(); pos += chunk)
-            scanner.Feed(QByteArrayView(bytes).sliced(pos, std::min(chunk, bytes.size() - pos)));
-        const ReadingFacts facts = scanner.Finish({}, 0);
-        QCOMPARE(facts.byteOrderMark, expected.byteOrderMark);
-        QCOMPARE(facts.lfEnds, expected.lfEnds);
-        QCOMPARE(facts.crLfEnds, expected.crLfEnds);
-        QCOMPARE(facts.loneCrLines, expected.loneCrLines);
-        QCOMPARE(facts.ctrlZs, expected.ctrlZs);
-        QCOMPARE(facts.lineCount, expected.lineCount);
+    // The file arrives in pieces of any size: a CR LF, a UTF-16 unit or a
+    // byte-order mark cut in two must read the same, lines past the 125th
+    // counted too.
+    const QByteArray tail = "a\r\nb\rc\x1a" "d\r\n" + Lines(130, "\r\n") + "\r";
+    for (const QByteArray &bytes : {"\xEF\xBB\xBF" + tail, Utf16Le(QString::fromLatin1(tail)),
+                                    Utf16Be(QString::fromLatin1(tail))}) {
+        QuestionLineSplitter whole;
+        whole.CountAllLines();
+        whole.Feed(bytes);
+        const SplitLines expected = whole.Finish();
+        QCOMPARE(expected.notes.loneCrLines, QList<int>{2});
+        QCOMPARE(expected.notes.lineCount, 133);
+        for (qsizetype chunk : {1, 2, 3, 7}) {
+            QuestionLineSplitter splitter;
+            splitter.CountAllLines();
+            for (qsizetype pos = 0; pos < bytes.size(); pos += chunk)
+                splitter.Feed(QByteArrayView(bytes).sliced(pos, std::min(chunk, bytes.size() - pos)));
+            QCOMPARE(splitter.Finish(), expected);
+        }
     }
-    QCOMPARE(expected.loneCrLines, QList<int>{2});
-    QCOMPARE(expected.lineCount, 133);
 }
 
 void ReadingFactsTest::encoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<LineUnits>("units");
     QTest::addColumn<bool>("byteOrderMark");
     QTest::addColumn<int>("firstLineNotUtf8");
     QTest::addColumn<int>("firstMultiByteUtf8Line");
 
-    QTest::newRow("ASCII is UTF-8") << QByteArray("a\nb") << false << 0 << 0;
-    QTest::newRow("UTF-8 Cyrillic") << u"a\nДа"_s.toUtf8() << false << 0 << 2;
-    QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + u"Да"_s.toUtf8() << true << 0 << 1;
-    QTest::newRow("Windows-1251") << QByteArray("a\n\xC4\xE0\n\xCD\xE5\xF2") << false << 2 << 0;
+    const LineUnits bytes = LineUnits::Bytes;
+    QTest::newRow("ASCII is UTF-8") << QByteArray("a\nb") << bytes << false << 0 << 0;
+    QTest::newRow("UTF-8 Cyrillic") << u"a\nДа"_s.toUtf8() << bytes << false << 0 << 2;
+    QTest::newRow("UTF-8 with a byte-order mark") << "\xEF\xBB\xBF" + u"Да"_s.toUtf8() << bytes << true << 0 << 1;
+    QTest::newRow("Windows-1251") << QByteArray("a\n\xC4\xE0\n\xCD\xE5\xF2") << bytes << false << 2 << 0;
     QTest::newRow("UTF-8 with one line in Windows-1251")
-        << u"Да\n-Нет\n"_s.toUtf8() + "\xCD\xE5\xF2" << false << 3 << 1;
-    QTest::newRow("byte-order mark before Windows-1251") << QByteArray("\xEF\xBB\xBF\xC4\xE0") << true << 1 << 0;
-    QTest::newRow("byte-order mark not at the start") << QByteArray("a\n\xEF\xBB\xBF") << false << 0 << 2;
+        << u"Да\n-Нет\n"_s.toUtf8() + "\xCD\xE5\xF2" << bytes << false << 3 << 1;
+    QTest::newRow("byte-order mark before Windows-1251")
+        << QByteArray("\xEF\xBB\xBF\xC4\xE0") << bytes << true << 1 << 0;
+    QTest::newRow("byte-order mark not at the start") << QByteArray("a\n\xEF\xBB\xBF") << bytes << false << 0 << 2;
+    QTest::newRow("UTF-16 LE") << Utf16Le(u"Да\nНет"_s) << LineUnits::Utf16Le << false << 0 << 0;
+    QTest::newRow("UTF-16 BE") << Utf16Be(u"Да\nНет"_s) << LineUnits::Utf16Be << false << 0 << 0;
+    QTest::newRow("FF FE, then an odd byte: Windows-1251")
+        << Utf16Le(u"Да"_s) + "!" << bytes << false << 1 << 0;
 }
 
 void ReadingFactsTest::encoding()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(LineUnits, units);
     QFETCH(bool, byteOrderMark);
     QFETCH(int, firstLineNotUtf8);
     QFETCH(int, firstMultiByteUtf8Line);
 
     const Loaded loaded = Read(bytes, kQuestionFileByteLimit, true);
+    QCOMPARE(loaded.facts.units, units);
     QCOMPARE(loaded.facts.byteOrderMark, byteOrderMark);
     QCOMPARE(loaded.facts.firstLineNotUtf8, firstLineNotUtf8);
-    QCOMPARE(loaded.facts.ReadAsUtf8(), firstLineNotUtf8 == 0);
+    QCOMPARE(loaded.facts.ReadAsUtf8(), units == LineUnits::Bytes && firstLineNotUtf8 == 0);
+    QCOMPARE(loaded.facts.ReadAsWindows1251(), firstLineNotUtf8 != 0);
     QCOMPARE(loaded.facts.firstMultiByteUtf8Line, firstMultiByteUtf8Line);
 }
 

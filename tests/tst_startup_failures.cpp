@@ -62,6 +62,7 @@ class StartupFailuresTest : public QObject
 private slots:
     void init();
     void cleanup();
+    void missingFileEndsWithoutTheWindow_data();
     void missingFileEndsWithoutTheWindow();
 #ifdef Q_OS_LINUX
     // A file that opens and then fails to read: /proc has one, Windows none.
@@ -81,19 +82,37 @@ void StartupFailuresTest::init()
 
 void StartupFailuresTest::cleanup()
 {
-    QFile::remove(dir_.filePath(u"Query.txt"_s));
+    for (const QString &name : QDir(dir_.path()).entryList(QDir::Files))
+        QFile::remove(dir_.filePath(name));
     QDir::setCurrent(previousDir_);
+}
+
+void StartupFailuresTest::missingFileEndsWithoutTheWindow_data()
+{
+    QTest::addColumn<QString>("present");   // a file in the folder, or none
+    QTest::addColumn<QString>("hint");      // how the second line ends
+
+    QTest::newRow("an empty folder") << QString() << u"."_s;
+    QTest::newRow("a file named Query.txt.txt")
+        << u"Query.txt.txt"_s << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
 }
 
 void StartupFailuresTest::missingFileEndsWithoutTheWindow()
 {
+    QFETCH(QString, present);
+    QFETCH(QString, hint);
+    if (!present.isEmpty()) {
+        QFile file(dir_.filePath(present));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
     TForm11 form;
     SeenBox box;
     AnswerNextBox(box, form);
     form.show();   // returns once the box is dismissed
 
     QVERIFY(box.seen);
-    QCOMPARE(box.text, u"Нет файла с вопросами!"_s);
+    QCOMPARE(box.text, u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «"_s
+                           + QDir::toNativeSeparators(QDir::currentPath()) + u"»"_s + hint);
     QCOMPARE(box.title, u"tst_startup_failures"_s);   // the executable's own name
     QCOMPARE(box.icon, QMessageBox::NoIcon);
     QCOMPARE(box.buttons, QMessageBox::Ok);

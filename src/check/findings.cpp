@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "findings.h"
 
+#include "dos_text.h"
 #include "question_text.h"
 #include "text_room.h"
 
@@ -66,10 +67,16 @@ private:
 
     void CheckFile()
     {
-        if (!facts_.ReadAsUtf8() && facts_.firstMultiByteUtf8Line != 0)
+        if (facts_.ReadAsWindows1251() && facts_.firstMultiByteUtf8Line != 0)
             Add(Finding::Kind::NotUtf8, facts_.firstLineNotUtf8);
-        if (!facts_.ReadAsUtf8() && facts_.byteOrderMark)
+        if (facts_.ReadAsWindows1251() && facts_.byteOrderMark)
             Add(Finding::Kind::ByteOrderMarkShown, 1);
+        if (facts_.ReadAsWindows1251()) {
+            // The whole file is in the wrong code page: a finding of the
+            // file, whichever line shows it first.
+            if (const int line = FirstDosTextLine(questions_))
+                findings_.append({Finding::Kind::DosText, 0, line});
+        }
         for (int line : facts_.loneCrLines)
             Add(Finding::Kind::LoneCarriageReturn, line);
         for (const ReadingFacts::CtrlZ &ctrlZ : facts_.ctrlZs) {
@@ -199,21 +206,6 @@ bool NeedsAttention(Finding::Kind kind)
 QList<Finding> CheckQuestionFile(const QuestionTable &Questions, const ReadingFacts &facts)
 {
     return Checker(Questions, facts).Run();
-}
-
-int QuestionOfLine(int line)
-{
-    return (line - 1) / kLinesPerQuestion + 1;
-}
-
-int PlaceOfLine(int line)
-{
-    return (line - 1) % kLinesPerQuestion + 1;
-}
-
-int FirstLineOf(int question)
-{
-    return (question - 1) * kLinesPerQuestion + 1;
 }
 
 QString ShownQuestion(const QString &questionLine)

@@ -35,6 +35,7 @@ public:
         QuestionCut,              // too long for its room even at the smallest size
         AnswerDrawnSmaller,
         AnswerCut,
+        DosText,                  // line: the first whose words read as Russian in the DOS code page
     };
     Q_ENUM(Kind)
 
@@ -52,12 +53,6 @@ bool NeedsAttention(Finding::Kind kind);
 // a note, in the order of the questions they concern, those that concern
 // the file as a whole first.
 QList<Finding> CheckQuestionFile(const QuestionTable &Questions, const ReadingFacts &facts);
-
-// The question that a line of the file belongs to, and its place in it
-// (1 the question, 2 to 5 the answers).
-int QuestionOfLine(int line);
-int PlaceOfLine(int line);
-int FirstLineOf(int question);
 
 // A question line as the window shows it: a byte-order mark before it
 // shows as nothing.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "report_text.h"
 
+#include "dos_text.h"
 #include "question_file_messages.h"
 #include "question_text.h"
 #include "text_room.h"
@@ -101,7 +102,11 @@ const QString &Cell(const QuestionTable &Questions, int line)
 
 QString EncodingText(const ReadingFacts &facts)
 {
-    if (!facts.ReadAsUtf8())
+    if (facts.units == LineUnits::Utf16Le)
+        return u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s;
+    if (facts.units == LineUnits::Utf16Be)
+        return u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
+    if (facts.ReadAsWindows1251())
         return u"Кодировка: Windows-1251 (строка %1 — не UTF-8)%2."_s
             .arg(facts.firstLineNotUtf8)
             .arg(facts.byteOrderMark ? u", хотя файл начинается с метки порядка байтов UTF-8"_s : QString());
@@ -213,6 +218,16 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
         return at + u"ответ не помещается в строку даже самым мелким шрифтом и будет обрезан: "
                     "видно будет только %1. Сократите его."_s
             .arg(Quoted(ShownStartOfAnswer(Cell(Questions, finding.line))));
+    case Finding::Kind::DosText:
+        return u"файл, похоже, сохранён в кодировке DOS (866), а её программа не понимает: вместо "
+               "русских букв она покажет бессмыслицу. Так, строка %1 будет показана как %2, а в DOS "
+               "это %3. Сохраните файл заново в UTF-8 или в ANSI (Windows-1251). В Блокноте: "
+               "«Файл» → «Сохранить как», внизу в поле «Кодировка» выберите «UTF-8» или «ANSI», "
+               "«Сохранить». В Word: «Файл» → «Сохранить как», тип файла «Обычный текст (*.txt)», "
+               "«Сохранить», затем в окне «Преобразование файла» отметьте «Windows (по умолчанию)» "
+               "(или «Другая» и в списке «Юникод (UTF-8)») вместо «MS-DOS» и нажмите «ОК»."_s
+            .arg(finding.line)
+            .arg(Quoted(Cell(Questions, finding.line)), Quoted(AsDosText(Cell(Questions, finding.line))));
     }
     return {};
 }
@@ -285,8 +300,9 @@ QString HelpText()
 с вопросами. ФАЙЛ по умолчанию — Query.txt в текущей папке. Файл читается
 тем же способом, что и в программе, и ничего не записывается.
 
-Отчёт говорит, в какой кодировке прочитан файл (UTF-8 или Windows-1251) и
-есть ли в начале метка порядка байтов; какие в нём концы строк (LF, CR LF,
+Отчёт говорит, в какой кодировке прочитан файл (UTF-8, Windows-1251,
+UTF-16 LE или BE) и есть ли в начале метка порядка байтов; не сохранён ли
+он в кодировке DOS (866), которую программа не понимает; какие в нём концы строк (LF, CR LF,
 одиночные CR и в каких строках); в каких строках знак Ctrl-Z обрывает текст;
 сколько в файле строк и сколько их после 125-й не читается или не хватает.
 Дальше по номерам вопросов всё, что требует внимания: нет ответа с «+»
@@ -322,7 +338,7 @@ QString ExtraArgumentText(const QString &argument)
 
 QString CannotOpenText(const QString &fileName, const QString &reason)
 {
-    return u"%1\n%2: %3\n"_s.arg(MissingQuestionFileMessage(), Quoted(fileName), reason);
+    return u"%1\n%2: %3\n"_s.arg(MissingQuestionFileReport(fileName), Quoted(fileName), reason);
 }
 
 QString PressEnterText()

@@ -3,8 +3,9 @@
 #include "load_questions.h"
 
 #include "open_for_reading.h"
+#include "question_decoding.h"
+#include "question_file_messages.h"
 #include "question_lines.h"
-#include "question_text.h"
 
 #include <QFile>
 
@@ -23,7 +24,8 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
 {
     LoadResult result;
     QuestionLineSplitter splitter;
-    ReadingFactsScanner scanner;
+    if (facts)
+        splitter.CountAllLines();
     bool countedToTheEnd = true;
     char buffer[kReadSize];
     qint64 total = 0;
@@ -41,23 +43,18 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
                 countedToTheEnd = false;
             } else {
                 result.status = LoadResult::Status::ReadError;
-                result.reason = got < 0 ? device.errorString()
-                                        : QStringLiteral("В файле больше %1 МиБ до конца 125-й строки; "
-                                                         "прочитано только это начало.")
-                                              .arg(byteLimit / (1024 * 1024));
+                result.reason = got < 0 ? device.errorString() : QuestionFileTooLongMessage(byteLimit);
             }
             break;
         }
         total += got;
-        const QByteArrayView bytes(buffer, got);
-        splitter.Feed(bytes);
-        if (facts)
-            scanner.Feed(bytes);
+        splitter.Feed(QByteArrayView(buffer, got));
     }
+    const SplitLines split = splitter.Finish();
     int firstLineNotUtf8 = 0;
-    Questions = QuestionTable(DecodeQuestionLines(splitter.Lines(), &firstLineNotUtf8));
+    Questions = QuestionTable(DecodeQuestionLines(split, &firstLineNotUtf8));
     if (facts) {
-        *facts = scanner.Finish(splitter.Lines(), firstLineNotUtf8);
+        *facts = ReadingFactsOf(split, firstLineNotUtf8);
         facts->lineCountWhole = countedToTheEnd && result.status == LoadResult::Status::Loaded;
     }
     return result;

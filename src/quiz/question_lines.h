@@ -6,39 +6,97 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <QtGlobal>
 
 #include <array>
+#include <memory>
 
 // The first 125 lines of a question file as stored bytes, without line ends.
 using QuestionLines = std::array<QByteArray, kQuestionLineCount>;
+
+// What the line rules are applied to: the file's bytes, or the 16-bit code
+// units of a file that begins with a UTF-16 byte-order mark.
+enum class LineUnits { Bytes, Utf16Le, Utf16Be };
+
+// What cutting the file into lines met on the way, for those who write
+// question files. Noting it changes nothing of the lines.
+struct LineNotes
+{
+    struct CtrlZ
+    {
+        int line = 0;          // file line, from 1
+        bool cutText = false;  // something other than CRs followed it in its line
+
+        friend bool operator==(const CtrlZ &, const CtrlZ &) = default;
+    };
+
+    bool byteOrderMark = false;  // the file begins with the UTF-8 byte-order mark
+    qint64 lfEnds = 0;           // lines ended by LF alone
+    qint64 crLfEnds = 0;         // lines ended by CR LF
+    QList<int> loneCrLines;      // lines holding a CR that ends nothing, among the first 125
+    QList<CtrlZ> ctrlZs;         // Ctrl-Z in the text of the first 125 lines
+    qint64 lineCount = 0;        // lines read; the last may lack its LF
+
+    friend bool operator==(const LineNotes &, const LineNotes &) = default;
+};
+
+// A question file cut into its first 125 lines.
+struct SplitLines
+{
+    LineUnits units = LineUnits::Bytes;
+    QuestionLines bytes;   // Bytes: each line's stored bytes, for the decoder to judge
+    QuestionCells text;    // UTF-16: each line's characters, the byte-order mark not among them
+    LineNotes notes;
+
+    friend bool operator==(const SplitLines &, const SplitLines &) = default;
+};
 
 // Cuts a question file into lines as it arrives, chunk by chunk, so that the
 // reader can stop at the end of the 125th line however large the file is.
 //
 // A line ends at LF (a CR before it included) or at the end of the file.
-// Every CR is dropped, so a lone CR does not end a line. A Ctrl-Z (byte 26)
-// ends the text of its line: the rest of the line up to and including the
-// next LF is skipped. No other byte is touched.
+// Every CR is dropped, so a lone CR does not end a line. A Ctrl-Z ends the
+// text of its line: the rest of the line up to and including the next LF is
+// skipped. Nothing else is touched.
+//
+// The rules act on code units: bytes, or, in a file that begins with the
+// UTF-16 mark (FF FE little-endian, FE FF big-endian), 16-bit units, the
+// mark left out. Such a file is cut as UTF-16 only if what is read of it, up
+// to the end of its 125th line, is valid UTF-16 (whole units, no lone
+// surrogate); otherwise it is cut as bytes like any other file.
 class QuestionLineSplitter
 {
 public:
+    QuestionLineSplitter();
+    ~QuestionLineSplitter();
+    QuestionLineSplitter(const QuestionLineSplitter &) = delete;
+    QuestionLineSplitter &operator=(const QuestionLineSplitter &) = delete;
+
+    // Goes on counting lines and line ends past the 125th, for the notes.
+    void CountAllLines();
+
     // Takes the next bytes of the file. Whatever follows the end of the
-    // 125th line is ignored.
+    // 125th line is ignored, unless lines are being counted.
     void Feed(QByteArrayView bytes);
 
-    // True once 125 lines have ended; later bytes can only be ignored.
-    bool Complete() const { return endedLines_ == kQuestionLineCount; }
+    // True once 125 lines have ended in the units the file is read in;
+    // later bytes change no line.
+    bool Complete() const;
 
-    // The lines read so far. A line under way at the end of the file counts
-    // as ended; lines the file never reached stay empty.
-    const QuestionLines &Lines() const { return lines_; }
-    QuestionLines TakeLines() { return std::move(lines_); }
+    // Ends the file: a line under way counts as ended, lines the file never
+    // reached stay empty.
+    SplitLines Finish();
 
 private:
-    QuestionLines lines_;
-    int endedLines_ = 0;
-    bool skippingToLineEnd_ = false;   // after a Ctrl-Z
+    class Bytes;
+    class Utf16;
+
+    std::unique_ptr<Bytes> bytes_;
+    std::unique_ptr<Utf16> utf16_;   // while the file may still be UTF-16
+    QByteArray head_;                // the file's first bytes, for its marks
+    bool countAll_ = false;
 };
 
 // The whole of a file's bytes cut into its first 125 lines.
-QuestionLines SplitQuestionLines(QByteArrayView fileBytes);
+SplitLines SplitQuestionLines(QByteArrayView fileBytes);

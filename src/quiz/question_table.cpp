@@ -9,7 +9,7 @@ std::size_t QuestionTable::IndexOf(int question, int line)
 {
     if (question < 1 || question > kQuestionCount || line < 1 || line > kLinesPerQuestion)
         throw std::out_of_range("no such cell in the question table");
-    return std::size_t((question - 1) * kLinesPerQuestion + (line - 1));
+    return std::size_t(FirstLineOf(question) + line - 2);
 }
 
 QString &QuestionTable::operator()(int question, int line)

@@ -12,6 +12,12 @@ inline constexpr int kLinesPerQuestion = 5;   // the question, then four answers
 inline constexpr int kAnswerCount = kLinesPerQuestion - 1;
 inline constexpr int kQuestionLineCount = kQuestionCount * kLinesPerQuestion;
 
+// The question that a line of the file (from 1) belongs to, its place in it
+// (1 the question, 2 to 5 the answers), and a question's first line.
+constexpr int QuestionOfLine(int line) { return (line - 1) / kLinesPerQuestion + 1; }
+constexpr int PlaceOfLine(int line) { return (line - 1) % kLinesPerQuestion + 1; }
+constexpr int FirstLineOf(int question) { return (question - 1) * kLinesPerQuestion + 1; }
+
 // The 125 lines of one test, in file order.
 using QuestionCells = std::array<QString, kQuestionLineCount>;
 

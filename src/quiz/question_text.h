@@ -2,19 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
-#include "question_lines.h"
-#include "question_table.h"
-
 #include <QString>
-
-// Turns a file's stored lines into text, deciding once for the whole file:
-// UTF-8 when every line is valid UTF-8, Windows-1251 otherwise. Every byte is
-// kept, a byte-order mark included (it shows as nothing). `firstLineNotUtf8`,
-// when given, gets the first line (from 1) that is not UTF-8, or 0.
-QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotUtf8 = nullptr);
-
-// A question file's bytes, cut into lines and decoded.
-QuestionCells ParseQuestionFile(QByteArrayView fileBytes);
 
 // Whether an answer line carries the "+" marker of a correct answer.
 bool IsMarkedCorrect(const QString &answerLine);

@@ -262,8 +262,8 @@ void TForm11::UncheckOption(int option)
 
 void TForm11::ReportMissingQuestionFile()
 {
-    QMessageBox box(QMessageBox::NoIcon, Title(), MissingQuestionFileMessage(),
-                    QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, Title(),
+                    MissingQuestionFileReport(QString::fromUtf16(kQuestionFileName)), QMessageBox::Ok);
     // Qt would place a box without a parent off centre, by a frame size it
     // guesses; the box is to sit in the middle of the screen.
     box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.sizeHint(),

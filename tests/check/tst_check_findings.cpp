@@ -3,15 +3,21 @@
 // What the checker finds in a question file, from small files made out of
 // the sample test with one fault each.
 
+#include "dos_text.h"
 #include "findings.h"
 #include "load_questions.h"
 
 #include <QFile>
 #include <QMetaEnum>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "read_all.h"
+#include "utf16_file.h"
+#include "windows1251_codec.h"
+
+using namespace Qt::StringLiterals;
 
 using Kind = Finding::Kind;
 using Findings = QList<Finding>;
@@ -70,6 +76,20 @@ QByteArray Words(int count)
 // file made from it has this note.
 const Finding kSampleNote{Kind::SeveralCorrectAnswers, 8, 36};
 
+// A test whose every line is thick with what Windows-1251 has beyond the
+// letters: quotes, dashes, the numero sign, non-breaking spaces, Ё and ё.
+// In DOS most of these signs are letters, and the file must still not pass
+// for DOS text.
+QString PunctuatedTest()
+{
+    const QString record = u"Пушкин\u00A0— автор «Евгения Онегина», том № 1… „Ёлка“?\n"
+                           "+Ёж, щётка, «Юг», № 5 — ъ\n"
+                           "-«Ё» — «ё», №\u00A02\n"
+                           "-– «Да» –\n"
+                           "-Ёлочки: «», „“, ‘’ — №№\n"_s;
+    return record.repeated(kQuestionCount);
+}
+
 } // namespace
 
 class CheckFindingsTest : public QObject
@@ -79,6 +99,9 @@ class CheckFindingsTest : public QObject
 private slots:
     void findings_data();
     void findings();
+#ifndef Q_OS_WIN
+    void cp866AsTheLibraryDecodesIt();
+#endif
 };
 
 void CheckFindingsTest::findings_data()
@@ -156,6 +179,21 @@ void CheckFindingsTest::findings_data()
         << Findings{{Kind::NotUtf8, 2, 7}, kSampleNote};
     QTest::newRow("invalid UTF-8 in a question")
         << WithLine(1, "\xD0\x9A\xD0") << Findings{{Kind::NotUtf8, 1, 1}, kSampleNote};
+
+    const QString sampleText = QString::fromUtf8(ReadAll(UTF8_SAMPLE_QUESTION_FILE));
+    QTest::newRow("UTF-16 LE with CR LF, as Notepad saves «Unicode»")
+        << Utf16Le(QString(sampleText).replace(u"\n"_s, u"\r\n"_s)) << Findings{kSampleNote};
+    QTest::newRow("UTF-16 BE with LF") << Utf16Be(sampleText) << Findings{kSampleNote};
+
+    QTest::newRow("DOS text") << ReadAll(DOS_QUESTION_FILE) << Findings{{Kind::DosText, 0, 1}, kSampleNote};
+    QTest::newRow("DOS text in all but its first question")
+        << "What?\r\n" + ReadAll(DOS_QUESTION_FILE).mid(ReadAll(DOS_QUESTION_FILE).indexOf("\n") + 1)
+        << Findings{{Kind::DosText, 0, 2}, kSampleNote};
+    QTest::newRow("Windows-1251 full of punctuation") << Cp1251(PunctuatedTest()) << Findings{};
+    QTest::newRow("UTF-8 full of punctuation") << PunctuatedTest().toUtf8() << Findings{};
+    // «Ё» in DOS is «ли» and a frame: a frame is no punctuation to pass over.
+    QTest::newRow("Windows-1251 letters in quotes")
+        << Cp1251(u"Буква «Ё»?\n+«Ё»\n-«Ё», «Ё»\n-«Ё» — «Ё»\n-№ «Ё»\n"_s.repeated(kQuestionCount)) << Findings{};
 }
 
 void CheckFindingsTest::findings()
@@ -175,6 +213,21 @@ void CheckFindingsTest::findings()
     QCOMPARE(LoadQuestions(table, path, &facts).status, LoadResult::Status::Loaded);
     QCOMPARE(CheckQuestionFile(table, facts), expected);
 }
+
+#ifndef Q_OS_WIN
+// The DOS code page the checker reads words in, against the system
+// library's (ICU, which Qt for Windows lacks). Below 0x80 ICU's IBM table
+// gives some control bytes pictures; a question file's are ASCII.
+void CheckFindingsTest::cp866AsTheLibraryDecodesIt()
+{
+    QStringDecoder library("IBM866", QStringDecoder::Flag::Stateless);
+    QVERIFY(library.isValid());
+    for (int byte = 0x80; byte < 256; ++byte) {
+        const QString expected = library(QByteArray(1, char(byte)));
+        QCOMPARE(QString(QChar(Cp866Character(uchar(byte)))), expected);
+    }
+}
+#endif
 
 QTEST_MAIN(CheckFindingsTest)
 #include "tst_check_findings.moc"

@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "read_all.h"
+#include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +77,8 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void reportEndsWithItsVerdict();
+    void reportNamesTheEncoding_data();
+    void reportNamesTheEncoding();
     void readsQueryTxtInTheCurrentFolder_data();
     void readsQueryTxtInTheCurrentFolder();
     void answerKey();
@@ -95,6 +98,7 @@ void CheckProcessTest::exitStatus_data()
     QTest::newRow("sample: ready, one note") << QStringList{"FILE"} << sample << 0 << false;
     QTest::newRow("answer key of the sample") << QStringList{"--list", "FILE"} << sample << 0 << false;
     QTest::newRow("a fault needs attention") << QStringList{"FILE"} << FaultySample() << 1 << false;
+    QTest::newRow("DOS text needs attention") << QStringList{"FILE"} << ReadAll(DOS_QUESTION_FILE) << 1 << false;
     QTest::newRow("answer key of a faulty file") << QStringList{"--list", "FILE"} << FaultySample() << 1 << false;
     QTest::newRow("empty file") << QStringList{"FILE"} << QByteArray() << 1 << false;
     QTest::newRow("no such file") << QStringList{"absent.txt"} << QByteArray() << 2 << true;
@@ -142,24 +146,64 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
 }
 
+void CheckProcessTest::reportNamesTheEncoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encodingLine");   // the report's second line
+
+    const QByteArray utf8 = ReadAll(UTF8_SAMPLE_QUESTION_FILE);
+    QTest::newRow("Windows-1251") << ReadAll(SAMPLE_QUESTION_FILE) << u"Кодировка: Windows-1251 (строка 1 — не UTF-8)."_s;
+    QTest::newRow("UTF-8") << utf8 << u"Кодировка: UTF-8, без метки порядка байтов."_s;
+    QTest::newRow("UTF-16 LE")
+        << Utf16Le(QString::fromUtf8(utf8)) << u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s;
+    QTest::newRow("UTF-16 BE")
+        << Utf16Be(QString::fromUtf8(utf8)) << u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
+}
+
+void CheckProcessTest::reportNamesTheEncoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encodingLine);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    WriteFile(path, bytes);
+
+    const Run run = RunChecker({path});
+    QCOMPARE(run.status, 0);   // the sample in any of them is ready
+    QCOMPARE(run.out.split(u'\n').value(1), encodingLine);
+}
+
 void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
 {
-    QTest::addColumn<bool>("present");
-    QTest::newRow("Query.txt there") << true;
-    QTest::newRow("no Query.txt") << false;
+    QTest::addColumn<QString>("name");   // of the one file in the folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("hint");   // the end of the second line of the message
+
+    QTest::newRow("Query.txt there") << u"Query.txt"_s << 1 << QString();
+    QTest::newRow("no Query.txt") << QString() << 2 << u"."_s;
+    QTest::newRow("only Query.txt.txt")
+        << u"Query.txt.txt"_s << 2 << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
 }
 
 void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
 {
-    QFETCH(bool, present);
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    QFETCH(QString, hint);
     QTemporaryDir dir;
-    if (present)
-        WriteFile(dir.filePath(u"Query.txt"_s), FaultySample());
+    if (!name.isEmpty())
+        WriteFile(dir.filePath(name), FaultySample());
 
     const Run run = RunChecker({}, dir.path());
-    QCOMPARE(run.status, present ? 1 : 2);
-    if (!present)
-        QVERIFY2(run.err.startsWith(u"Нет файла с вопросами!\n«Query.txt»: "_s), qPrintable(run.err));
+    QCOMPARE(run.status, status);
+    if (status == 2) {
+        // The program's own box, line for line, then the system's reason.
+        const QStringList lines = run.err.split(u'\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0), u"Нет файла с вопросами!"_s);
+        QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке «"_s + QDir::toNativeSeparators(dir.path()) + u"»"_s + hint);
+        QVERIFY2(lines.at(2).startsWith(u"«Query.txt»: "_s), qPrintable(run.err));
+    }
 }
 
 void CheckProcessTest::answerKey()

@@ -10,7 +10,8 @@ the main window before or after it. Dismissed, it ends the program with
 status 1 at once.
 
 Where the accessibility tree is there (not under Wine), the box is an alert,
-centred on the screen, that says "Нет файла с вопросами!" and has one button, OK, which the check
+centred on the screen, that says "Нет файла с вопросами!" and, on a second
+line, which folder it looked in, and has one button, OK, which the check
 clicks as a screen-reader user would; the tree must not show the main
 window either. Under Wine the box is dismissed with Return.
 """
@@ -29,7 +30,7 @@ def application_title(program):
     return stem[:1] + stem[1:].lower()
 
 
-def read_box(tree, title):
+def read_box(tree, title, folder):
     """Checks the box as the tree shows it; returns the screen place of OK."""
     box = tree.window(title)
     check(tree.role(box) == "alert", "the box's role is %r, expected alert" % tree.role(box))
@@ -43,7 +44,10 @@ def read_box(tree, title):
     parts = [(tree.role(n), tree.name(n)) for n in tree.descendants(box) if showing(n)]
     log("the box shows %s" % parts)
     texts = [name for role, name in parts if role == "label" and name]
-    check(texts == ["Нет файла с вопросами!"], "the box says %s" % texts)
+    lines = texts[0].split("\n") if len(texts) == 1 else []
+    check(len(lines) == 2 and lines[0] == "Нет файла с вопросами!"
+          and lines[1] == "Файл «Query.txt» искали в папке «%s»." % folder,
+          "the box says %s" % texts)
     buttons = [n for n in tree.descendants(box) if tree.role(n) == "push button" and showing(n)]
     check([tree.name(b) for b in buttons] == ["OK"],
           "the box's buttons are %s, expected OK alone" % [tree.name(b) for b in buttons])
@@ -64,7 +68,7 @@ def main(argv):
         check(session.app_running(), "the program ended while its message box was up")
 
         if session.accessibility:
-            ok = read_box(Tree(session), title)
+            ok = read_box(Tree(session), title, session.workdir)
             dismissed = time.monotonic()
             session.click_at(*ok)
         else:

@@ -1,11 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""A Windows-1251 file with CR LF and a UTF-8 file with LF that hold the same
-Russian test show the same captions, for a program without an accessibility
-bridge (the Windows one under Wine): the first question of each, on the
-screen, is the same picture to the pixel.
+"""A Windows-1251 file with CR LF and another file that holds the same Russian
+test show the same captions, read from the screen alone (so also for the
+Windows program under Wine, which has no accessibility bridge): the first
+question of each is the same picture to the pixel.
 
-usage: same_captions.py PROGRAM
+usage: same_captions.py PROGRAM ENCODING   (ENCODING: a name from FILES)
 """
 
 import os
@@ -24,6 +24,14 @@ def file_bytes(encoding, line_end):
     return (line_end.join(RECORD * 25) + line_end).encode(encoding)
 
 
+# The other file: its bytes, and what it stands for.
+FILES = {
+    "utf-8": lambda: file_bytes("utf-8", "\n"),
+    # Notepad's "Unicode": UTF-16 little-endian behind its byte-order mark.
+    "utf-16-le": lambda: b"\xff\xfe" + file_bytes("utf-16-le", "\r\n"),
+}
+
+
 def first_question(session, questions):
     """Starts the program, shows the first question, and returns the pixels
     of the captions; then ends the program through «Выход»."""
@@ -37,11 +45,12 @@ def first_question(session, questions):
 
 
 def main(argv):
-    with Session(argv[1], start=False) as session:
+    program, encoding = argv[1], argv[2]
+    with Session(program, start=False) as session:
         windows = first_question(session, file_bytes("cp1251", "\r\n"))
-        utf8 = first_question(session, file_bytes("utf-8", "\n"))
-    log("captions compared: %s" % ("the same" if windows == utf8 else "different"))
-    check(windows == utf8, "the Windows-1251 and the UTF-8 file show different captions")
+        other = first_question(session, FILES[encoding]())
+    log("captions compared: %s" % ("the same" if windows == other else "different"))
+    check(windows == other, "the Windows-1251 and the %s file show different captions" % encoding)
 
 
 if __name__ == "__main__":
