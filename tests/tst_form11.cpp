@@ -22,6 +22,7 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 
@@ -704,7 +705,8 @@ void Form11Test::doubleClickIsOnePress()
 void Form11Test::longTextsFitted()
 {
     const QString question = QStringList(60, u"Очень длинный вопрос,"_s).join(u' ');
-    const QString answer = QStringList(12, u"очень длинный ответ"_s).join(u' ');
+    // Marks that rich text would take for its own stay plain text.
+    const QString answer = QStringList(12, u"очень <b>длинный</b> ответ"_s).join(u' ');
     WriteQuestions(FixtureFile(question, u"+"_s + answer));
     TForm11 form(RandomSource(0));
     form.show();
@@ -732,7 +734,9 @@ void Form11Test::longTextsFitted()
     QVERIFY2(QFontMetrics(option->font()).horizontalAdvance(option->text()) <= room.width(),
              qPrintable(u"the cut answer is wider than the %1 pixels its option has"_s.arg(room.width())));
     QCOMPARE(AccessibleName(option), answer);
-    QVERIFY(option->toolTip().contains(answer));
+    QTextDocument toolTip;
+    toolTip.setHtml(option->toolTip());
+    QCOMPARE(toolTip.toPlainText(), answer);
     for (int k = 1; k <= 4; ++k)
         if (Option(form, k) != option)
             QVERIFY(Option(form, k)->toolTip().isEmpty());

@@ -20,6 +20,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <array>
 
@@ -47,12 +48,11 @@ void SetPixelSize(QWidget &widget, int pixels)
 }
 
 // A text that the window had to cut is there in whole for the pointer and
-// for a screen reader. The tooltip is rich text only so that it wraps.
+// for a screen reader. The tooltip is rich text only so that it wraps, as
+// a plain one would run off the screen; the text itself stays plain.
 void OfferWholeText(QWidget &control, const FittedText &fitted, const QString &whole)
 {
-    control.setToolTip(fitted.cut ? QStringLiteral("<p style=\"white-space:pre-wrap\">")
-                                        + whole.toHtmlEscaped() + QStringLiteral("</p>")
-                                  : QString());
+    control.setToolTip(fitted.cut ? Qt::convertFromPlainText(whole) : QString());
     control.setAccessibleName(fitted.cut ? whole : QString());
 }
 
