@@ -6,12 +6,12 @@
 
 #include "form11.h"
 #include "form11_places.h"
+#include "fixture_files.h"
+#include "scratch_folder.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -20,10 +20,11 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -158,29 +159,26 @@ private slots:
     void longTextsFitted();
 
 private:
-    void WriteQuestions(const QByteArray &bytes);
+    [[nodiscard]] bool WriteQuestions(const QByteArray &bytes);
 
-    QTemporaryDir dir_;
-    QString previousDir_;
+    std::optional<ScratchFolder> scratch_;
 };
 
 void Form11Test::init()
 {
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_.path()));
-    WriteQuestions(FixtureFile());
+    scratch_.emplace();
+    QVERIFY(scratch_->IsCurrent());
+    QVERIFY(WriteQuestions(FixtureFile()));
 }
 
 void Form11Test::cleanup()
 {
-    QDir::setCurrent(previousDir_);
+    scratch_.reset();
 }
 
-void Form11Test::WriteQuestions(const QByteArray &bytes)
+bool Form11Test::WriteQuestions(const QByteArray &bytes)
 {
-    QFile file(dir_.filePath(u"Query.txt"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    return WriteFixture(scratch_->FilePath(u"Query.txt"_s), bytes);
 }
 
 void Form11Test::windowAsDesigned()
@@ -336,7 +334,7 @@ void Form11Test::pickedOptionIsClearedForTheNextQuestion()
 
 void Form11Test::textsShowAsStored()
 {
-    WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s));
+    QVERIFY(WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s)));
     // Seed 0 happens to bring question 1 first; the loop finds it whatever the seed.
     TForm11 form(RandomSource(0));
     form.show();
@@ -626,7 +624,7 @@ void Form11Test::lettersWhole()
     for (int q = 1; q <= 25; ++q)
         lines << kTallLetters << u"+"_s + kTallLetters << u"-"_s + kTallLetters
               << u"-"_s + kTallLetters << u"-"_s + kTallLetters;
-    WriteQuestions(lines.join(u"\r\n"_s).toUtf8());
+    QVERIFY(WriteQuestions(lines.join(u"\r\n"_s).toUtf8()));
     TForm11 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -705,7 +703,7 @@ void Form11Test::longTextsFitted()
 {
     const QString question = QStringList(60, u"Очень длинный вопрос,"_s).join(u' ');
     const QString answer = QStringList(12, u"очень длинный ответ"_s).join(u' ');
-    WriteQuestions(FixtureFile(question, u"+"_s + answer));
+    QVERIFY(WriteQuestions(FixtureFile(question, u"+"_s + answer)));
     TForm11 form(RandomSource(0));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "read_all.h"
+#include "fixture_files.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -44,13 +44,6 @@ Run RunChecker(const QStringList &arguments, const QString &workingDirectory = Q
     run.out = QString::fromUtf8(process.readAllStandardOutput());
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The UTF-8 sample with its first question's correct answer unmarked: that
@@ -121,7 +114,7 @@ void CheckProcessTest::exitStatus()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"-Query.txt"_s);
-    WriteFile(path, bytes);
+    QVERIFY(WriteFixture(path, bytes));
     arguments.replaceInStrings(u"FILE"_s, path);
 
     const Run run = RunChecker(arguments, dir.path());
@@ -135,7 +128,7 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     // The report ends with the verdict on exactly what the core finds.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
-    WriteFile(path, FaultySample());
+    QVERIFY(WriteFixture(path, FaultySample()));
     QuestionTable table;
     ReadingFacts facts;
     QCOMPARE(LoadQuestions(table, path, &facts).status, LoadResult::Status::Loaded);
@@ -166,7 +159,7 @@ void CheckProcessTest::reportNamesTheEncoding()
     QFETCH(QString, encodingLine);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
-    WriteFile(path, bytes);
+    QVERIFY(WriteFixture(path, bytes));
 
     const Run run = RunChecker({path});
     QCOMPARE(run.status, 0);   // the sample in any of them is ready
@@ -192,7 +185,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
     QFETCH(QString, hint);
     QTemporaryDir dir;
     if (!name.isEmpty())
-        WriteFile(dir.filePath(name), FaultySample());
+        QVERIFY(WriteFixture(dir.filePath(name), FaultySample()));
 
     const Run run = RunChecker({}, dir.path());
     QCOMPARE(run.status, status);
@@ -247,7 +240,7 @@ void CheckProcessTest::fileUnchanged()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
     const QByteArray bytes = FaultySample() + "\r\n\x1a";
-    WriteFile(path, bytes);
+    QVERIFY(WriteFixture(path, bytes));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const QDateTime modified = QFileInfo(path).lastModified();
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
