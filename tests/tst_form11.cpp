@@ -8,6 +8,7 @@
 #include "form11_places.h"
 #include "fixture_files.h"
 #include "scratch_folder.h"
+#include "test_flow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -276,7 +277,7 @@ void Form11Test::beforeTheFirstPress()
 {
     TForm11 form;
     form.show();
-    QCOMPARE(form.Button1->text(), u"Начать тест!"_s);
+    QCOMPARE(form.Button1->text(), QString::fromUtf16(kStartCaption));
     QCOMPARE(form.Button2->text(), u"Выход"_s);
     QVERIFY(form.Button1->isEnabled());
     for (int k = 1; k <= 4; ++k)
@@ -308,7 +309,7 @@ void Form11Test::firstPressShowsAQuestion()
     }
     QCOMPARE(captions, (QSet<QString>{u"A%1"_s.arg(q), u"B%1"_s.arg(q), u"C%1"_s.arg(q),
                                       u"D%1"_s.arg(q)}));
-    QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+    QCOMPARE(form.Button1->text(), QString::fromUtf16(kNextCaption));
     QVERIFY(!form.Label2->isVisible());
     QVERIFY(!form.Label3->isVisible());
 }
@@ -385,7 +386,7 @@ void Form11Test::result()
     QCOMPARE(form.Label1->palette().color(QPalette::WindowText), colour);
     QCOMPARE(form.Label1->font().pixelSize(), 35);   // 26 points at 96 ppi
     QVERIFY(!form.Button1->isEnabled());
-    QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+    QCOMPARE(form.Button1->text(), QString::fromUtf16(kNextCaption));
     QVERIFY(form.Button2->isEnabled());   // leaving stays possible
 
     // Locked: neither the options nor the button answer any more.
