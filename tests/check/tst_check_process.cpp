@@ -241,14 +241,23 @@ void CheckProcessTest::fileUnchanged()
     const QString path = dir.filePath(u"Query.txt"_s);
     const QByteArray bytes = FaultySample() + "\r\n\x1a";
     QVERIFY(WriteFixture(path, bytes));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    const QDateTime modified = QFileInfo(path).lastModified();
+    // Writable, as an author's file is: only the checker keeps it as it was.
+    // Dated well in the past, so that a write now shows in the time even when
+    // it puts back the same bytes, whatever the file system's resolution.
+    const QDateTime modified(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFileInfo(path).isWritable());
+    QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     const Run run = RunChecker(options + QStringList{path}, dir.path());
     QCOMPARE(run.status, 1);
     QCOMPARE(ReadAll(path), bytes);
-    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
