@@ -70,6 +70,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void reportEndsWithItsVerdict();
+    void wholeReportAsDocumented();
     void reportNamesTheEncoding_data();
     void reportNamesTheEncoding();
     void readsQueryTxtInTheCurrentFolder_data();
@@ -137,6 +138,27 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     QCOMPARE(run.status, 1);
     QCOMPARE(LastLine(run.out), VerdictText(CheckQuestionFile(table, facts)));
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
+}
+
+void CheckProcessTest::wholeReportAsDocumented()
+{
+    // docs/checker-report.md is one report in a text block, written by
+    // scripts/checker-report.sh: the page may show no word that the checker
+    // no longer prints, nor miss one that it does.
+    const QString page = QString::fromUtf8(ReadAll(QStringLiteral(CHECKER_REPORT_PAGE)));
+    const QString opening = u"\n```text\n"_s;
+    const QString closing = u"```\n"_s;
+    const qsizetype start = page.indexOf(opening);
+    QVERIFY2(start >= 0 && page.endsWith(u'\n' + closing), "docs/checker-report.md holds no report block");
+    const QString documented = page.mid(start + opening.size()).chopped(closing.size());
+
+    QTemporaryDir dir;
+    QVERIFY(WriteFixture(dir.filePath(u"Query.txt"_s), ReadAll(QStringLiteral(CHECKER_REPORT_QUERY))));
+    const Run run = RunChecker({}, dir.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    // Line by line, so that a failure names the first line that differs.
+    QCOMPARE(run.out.split(u'\n'), documented.split(u'\n'));
 }
 
 void CheckProcessTest::reportNamesTheEncoding_data()
