@@ -14,8 +14,8 @@ class ReportWordsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void counted_data();
-    void counted();
+    void countsAndPlaces_data();
+    void countsAndPlaces();
     void printable_data();
     void printable();
     void quoted();
@@ -23,36 +23,43 @@ private slots:
     void markerName();
     void inLines_data();
     void inLines();
-    void places_data();
-    void places();
 };
 
-void ReportWordsTest::counted_data()
+// Counts with their noun, and places of lines and questions: the words
+// the report puts numbers in.
+void ReportWordsTest::countsAndPlaces_data()
 {
-    QTest::addColumn<qint64>("n");
+    QTest::addColumn<QString>("made");
     QTest::addColumn<QString>("words");
 
-    QTest::newRow("0: many") << qint64(0) << u"0 строк"_s;
-    QTest::newRow("1: one") << qint64(1) << u"1 строка"_s;
-    QTest::newRow("2: few") << qint64(2) << u"2 строки"_s;
-    QTest::newRow("4: few") << qint64(4) << u"4 строки"_s;
-    QTest::newRow("5: many") << qint64(5) << u"5 строк"_s;
-    QTest::newRow("11: many, not one") << qint64(11) << u"11 строк"_s;
-    QTest::newRow("12: many, not few") << qint64(12) << u"12 строк"_s;
-    QTest::newRow("14: many, not few") << qint64(14) << u"14 строк"_s;
-    QTest::newRow("21: one again") << qint64(21) << u"21 строка"_s;
-    QTest::newRow("24: few again") << qint64(24) << u"24 строки"_s;
-    QTest::newRow("111: many, by the last two digits") << qint64(111) << u"111 строк"_s;
-    QTest::newRow("124: few") << qint64(124) << u"124 строки"_s;
-    QTest::newRow("125: many") << qint64(125) << u"125 строк"_s;
-    QTest::newRow("1001: one") << qint64(1001) << u"1001 строка"_s;
+    const auto lines = [](qint64 n) { return Counted(n, u"строка", u"строки", u"строк"); };
+
+    QTest::newRow("0: many") << lines(0) << u"0 строк"_s;
+    QTest::newRow("1: one") << lines(1) << u"1 строка"_s;
+    QTest::newRow("2: few") << lines(2) << u"2 строки"_s;
+    QTest::newRow("4: few") << lines(4) << u"4 строки"_s;
+    QTest::newRow("5: many") << lines(5) << u"5 строк"_s;
+    QTest::newRow("11: many, not one") << lines(11) << u"11 строк"_s;
+    QTest::newRow("12: many, not few") << lines(12) << u"12 строк"_s;
+    QTest::newRow("14: many, not few") << lines(14) << u"14 строк"_s;
+    QTest::newRow("21: one again") << lines(21) << u"21 строка"_s;
+    QTest::newRow("24: few again") << lines(24) << u"24 строки"_s;
+    QTest::newRow("111: many, by the last two digits") << lines(111) << u"111 строк"_s;
+    QTest::newRow("124: few") << lines(124) << u"124 строки"_s;
+    QTest::newRow("125: many") << lines(125) << u"125 строк"_s;
+    QTest::newRow("1001: one") << lines(1001) << u"1001 строка"_s;
+    QTest::newRow("one line") << LineRange(7, 7) << u"строка 7"_s;
+    QTest::newRow("lines, with a dash") << LineRange(6, 10) << u"строки 6–10"_s;
+    QTest::newRow("question 1") << QuestionPlace(1) << u"Вопрос 1 (строки 1–5)"_s;
+    QTest::newRow("question 4") << QuestionPlace(4) << u"Вопрос 4 (строки 16–20)"_s;
+    QTest::newRow("question 25") << QuestionPlace(25) << u"Вопрос 25 (строки 121–125)"_s;
 }
 
-void ReportWordsTest::counted()
+void ReportWordsTest::countsAndPlaces()
 {
-    QFETCH(qint64, n);
+    QFETCH(QString, made);
     QFETCH(QString, words);
-    QCOMPARE(Counted(n, u"строка", u"строки", u"строк"), words);
+    QCOMPARE(made, words);
 }
 
 void ReportWordsTest::printable_data()
@@ -135,25 +142,6 @@ void ReportWordsTest::inLines()
     QFETCH(QList<int>, lines);
     QFETCH(QString, words);
     QCOMPARE(InLines(lines), words);
-}
-
-void ReportWordsTest::places_data()
-{
-    QTest::addColumn<QString>("place");
-    QTest::addColumn<QString>("words");
-
-    QTest::newRow("one line") << LineRange(7, 7) << u"строка 7"_s;
-    QTest::newRow("lines, with a dash") << LineRange(6, 10) << u"строки 6–10"_s;
-    QTest::newRow("question 1") << QuestionPlace(1) << u"Вопрос 1 (строки 1–5)"_s;
-    QTest::newRow("question 4") << QuestionPlace(4) << u"Вопрос 4 (строки 16–20)"_s;
-    QTest::newRow("question 25") << QuestionPlace(25) << u"Вопрос 25 (строки 121–125)"_s;
-}
-
-void ReportWordsTest::places()
-{
-    QFETCH(QString, place);
-    QFETCH(QString, words);
-    QCOMPARE(place, words);
 }
 
 QTEST_MAIN(ReportWordsTest)
