@@ -5,19 +5,21 @@
 // the bytes, no message comes up and the whole test of 25 questions runs.
 
 #include "form11.h"
+#include "fixture_files.h"
 #include "random_source.h"
+#include "scratch_folder.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -43,13 +45,9 @@ void DismissAnyBox(QString &seen)
 
 // Writes the bytes as "Query.txt", stretched with a hole to sparseSize when
 // that is larger.
-void WriteQuestionFile(const QString &path, const QByteArray &bytes, qint64 sparseSize = 0)
+[[nodiscard]] bool WriteQuestionFile(const QString &path, const QByteArray &bytes, qint64 sparseSize = 0)
 {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    if (sparseSize > 0)
-        QVERIFY(file.resize(sparseSize));
+    return WriteFixture(path, bytes) && (sparseSize == 0 || QFile::resize(path, sparseSize));
 }
 
 // Shows the window, which loads the file: no message may come up.
@@ -78,20 +76,18 @@ private slots:
     void hundredMegabyteQuestionShowsAtOnce();
 
 private:
-    QTemporaryDir dir_;
-    QString previousDir_;
+    std::optional<ScratchFolder> scratch_;
 };
 
 void BadQuestionFilesTest::init()
 {
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_.path()));
+    scratch_.emplace();
+    QVERIFY(scratch_->IsCurrent());
 }
 
 void BadQuestionFilesTest::cleanup()
 {
-    QFile::remove(dir_.filePath(u"Query.txt"_s));
-    QDir::setCurrent(previousDir_);
+    scratch_.reset();
 }
 
 void BadQuestionFilesTest::wholeTestRuns_data()
@@ -131,8 +127,7 @@ void BadQuestionFilesTest::wholeTestRuns()
     QFETCH(qint64, sparseSize);
     QFETCH(QString, question1);
 
-    WriteQuestionFile(dir_.filePath(u"Query.txt"_s), bytes, sparseSize);
-    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), bytes, sparseSize));
 
     TForm11 form(RandomSource(7));
     ShowWithoutMessage(form);
@@ -160,8 +155,7 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     QByteArray answer = "+a";
     for (int i = 0; i < 1'000'000; ++i)
         answer += "\xF0\x9F\x98\x80";   // U+1F600
-    WriteQuestionFile(dir_.filePath(u"Query.txt"_s), FirstLinesThen(line + "\n" + answer, 3));
-    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), FirstLinesThen(line + "\n" + answer, 3)));
     const QString text = QString::fromUtf8(line);
     const QString answerText = QString::fromUtf8(answer).mid(1);
     line.clear();

@@ -6,12 +6,13 @@
 
 #include "form11.h"
 #include "form11_places.h"
+#include "fixture_files.h"
+#include "scratch_folder.h"
+#include "test_flow.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
@@ -20,11 +21,12 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -159,29 +161,26 @@ private slots:
     void longTextsFitted();
 
 private:
-    void WriteQuestions(const QByteArray &bytes);
+    [[nodiscard]] bool WriteQuestions(const QByteArray &bytes);
 
-    QTemporaryDir dir_;
-    QString previousDir_;
+    std::optional<ScratchFolder> scratch_;
 };
 
 void Form11Test::init()
 {
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_.path()));
-    WriteQuestions(FixtureFile());
+    scratch_.emplace();
+    QVERIFY(scratch_->IsCurrent());
+    QVERIFY(WriteQuestions(FixtureFile()));
 }
 
 void Form11Test::cleanup()
 {
-    QDir::setCurrent(previousDir_);
+    scratch_.reset();
 }
 
-void Form11Test::WriteQuestions(const QByteArray &bytes)
+bool Form11Test::WriteQuestions(const QByteArray &bytes)
 {
-    QFile file(dir_.filePath(u"Query.txt"_s));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
+    return WriteFixture(scratch_->FilePath(u"Query.txt"_s), bytes);
 }
 
 void Form11Test::windowAsDesigned()
@@ -279,7 +278,7 @@ void Form11Test::beforeTheFirstPress()
 {
     TForm11 form;
     form.show();
-    QCOMPARE(form.Button1->text(), u"Начать тест!"_s);
+    QCOMPARE(form.Button1->text(), QString::fromUtf16(kStartCaption));
     QCOMPARE(form.Button2->text(), u"Выход"_s);
     QVERIFY(form.Button1->isEnabled());
     for (int k = 1; k <= 4; ++k)
@@ -311,7 +310,7 @@ void Form11Test::firstPressShowsAQuestion()
     }
     QCOMPARE(captions, (QSet<QString>{u"A%1"_s.arg(q), u"B%1"_s.arg(q), u"C%1"_s.arg(q),
                                       u"D%1"_s.arg(q)}));
-    QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+    QCOMPARE(form.Button1->text(), QString::fromUtf16(kNextCaption));
     QVERIFY(!form.Label2->isVisible());
     QVERIFY(!form.Label3->isVisible());
 }
@@ -337,7 +336,7 @@ void Form11Test::pickedOptionIsClearedForTheNextQuestion()
 
 void Form11Test::textsShowAsStored()
 {
-    WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s));
+    QVERIFY(WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s)));
     // Seed 0 happens to bring question 1 first; the loop finds it whatever the seed.
     TForm11 form(RandomSource(0));
     form.show();
@@ -388,7 +387,7 @@ void Form11Test::result()
     QCOMPARE(form.Label1->palette().color(QPalette::WindowText), colour);
     QCOMPARE(form.Label1->font().pixelSize(), 35);   // 26 points at 96 ppi
     QVERIFY(!form.Button1->isEnabled());
-    QCOMPARE(form.Button1->text(), u"Следующий вопрос"_s);
+    QCOMPARE(form.Button1->text(), QString::fromUtf16(kNextCaption));
     QVERIFY(form.Button2->isEnabled());   // leaving stays possible
 
     // Locked: neither the options nor the button answer any more.
@@ -627,7 +626,7 @@ void Form11Test::lettersWhole()
     for (int q = 1; q <= 25; ++q)
         lines << kTallLetters << u"+"_s + kTallLetters << u"-"_s + kTallLetters
               << u"-"_s + kTallLetters << u"-"_s + kTallLetters;
-    WriteQuestions(lines.join(u"\r\n"_s).toUtf8());
+    QVERIFY(WriteQuestions(lines.join(u"\r\n"_s).toUtf8()));
     TForm11 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -707,7 +706,7 @@ void Form11Test::longTextsFitted()
     const QString question = QStringList(60, u"Очень длинный вопрос,"_s).join(u' ');
     // Marks that rich text would take for its own stay plain text.
     const QString answer = QStringList(12, u"очень <b>длинный</b> ответ"_s).join(u' ');
-    WriteQuestions(FixtureFile(question, u"+"_s + answer));
+    QVERIFY(WriteQuestions(FixtureFile(question, u"+"_s + answer)));
     TForm11 form(RandomSource(0));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

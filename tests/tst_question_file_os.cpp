@@ -6,7 +6,9 @@
 
 #include "load_questions.h"
 #include "question_text.h"
-#include "read_all.h"
+
+#include "fixture_files.h"
+#include "scratch_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,13 +34,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A fixture file; false when it could not be written whole.
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // What loading a file gave, and the whole table it left behind.
 struct Loaded
@@ -184,13 +179,14 @@ private slots:
 
 void QuestionFileOsTest::readsFromCurrentDirectory()
 {
-    QTemporaryDir dir;
-    QVERIFY(WriteFile(dir.filePath("Query.txt"), "Q1\n+A\n"));
-    const QString before = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir.path()));
     QuestionTable table;
-    const LoadResult result = LoadQuestions(table);
-    QDir::setCurrent(before);
+    LoadResult result;
+    {
+        const ScratchFolder scratch;
+        QVERIFY(scratch.IsCurrent());
+        QVERIFY(WriteFixture(scratch.FilePath(u"Query.txt"_s), "Q1\n+A\n"));
+        result = LoadQuestions(table);
+    }
 
     QCOMPARE(result.status, LoadResult::Status::Loaded);
     QCOMPARE(table(1, 1), "Q1");
@@ -233,7 +229,7 @@ void QuestionFileOsTest::fileSystemObjects()
         QVERIFY(QDir().mkdir(path));
         break;
     case FileObject::NoReadPermission:
-        QVERIFY(WriteFile(path, "Q\n"));
+        QVERIFY(WriteFixture(path, "Q\n"));
         QVERIFY(QFile::setPermissions(path, QFile::WriteOwner | QFile::WriteOther));
         break;
     case FileObject::FifoWithoutWriter:
@@ -296,7 +292,7 @@ void QuestionFileOsTest::endlessOrHugeRealFiles()
     if (kind == u"zero") {
         QVERIFY(QFile::link("/dev/zero", path));
     } else {
-        QVERIFY(WriteFile(path, QByteArray("L1\n").repeated(kQuestionLineCount)));
+        QVERIFY(WriteFixture(path, QByteArray("L1\n").repeated(kQuestionLineCount)));
         QFile file(path);
         QVERIFY(file.resize(qint64(1) << 30));
     }
@@ -337,7 +333,7 @@ void QuestionFileOsTest::heldOpenByAnother()
     QFETCH(bool, opens);
     QTemporaryDir dir;
     const QString path = dir.filePath("Query.txt");
-    QVERIFY(WriteFile(path, "Q\n-a\n"));
+    QVERIFY(WriteFixture(path, "Q\n-a\n"));
     QFile other(path);
 #ifdef Q_OS_WIN
     struct HeldHandle

@@ -4,6 +4,8 @@
 // message boxes themselves, and whether the window ever reaches the screen.
 
 #include "form11.h"
+#include "fixture_files.h"
+#include "scratch_folder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,10 +15,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -70,21 +73,18 @@ private slots:
 #endif
 
 private:
-    QTemporaryDir dir_;
-    QString previousDir_;
+    std::optional<ScratchFolder> scratch_;
 };
 
 void StartupFailuresTest::init()
 {
-    previousDir_ = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir_.path()));
+    scratch_.emplace();
+    QVERIFY(scratch_->IsCurrent());
 }
 
 void StartupFailuresTest::cleanup()
 {
-    for (const QString &name : QDir(dir_.path()).entryList(QDir::Files))
-        QFile::remove(dir_.filePath(name));
-    QDir::setCurrent(previousDir_);
+    scratch_.reset();
 }
 
 void StartupFailuresTest::missingFileEndsWithoutTheWindow_data()
@@ -101,10 +101,8 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
 {
     QFETCH(QString, present);
     QFETCH(QString, hint);
-    if (!present.isEmpty()) {
-        QFile file(dir_.filePath(present));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
+    if (!present.isEmpty())
+        QVERIFY(WriteFixture(scratch_->FilePath(present), QByteArray()));
     TForm11 form;
     SeenBox box;
     AnswerNextBox(box, form);
@@ -131,7 +129,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
 void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
 {
     // Opens, then fails on the first read with an I/O error.
-    QVERIFY(QFile::link(u"/proc/self/mem"_s, dir_.filePath(u"Query.txt"_s)));
+    QVERIFY(QFile::link(u"/proc/self/mem"_s, scratch_->FilePath(u"Query.txt"_s)));
     TForm11 form;
     SeenBox box;
     AnswerNextBox(box, form);

@@ -94,7 +94,7 @@ private slots:
 void TestFlowTest::testStart()
 {
     Run run;
-    QCOMPARE(run.view.button1Caption, u"Начать тест!"_s);
+    QCOMPARE(run.view.button1Caption, QString::fromUtf16(kStartCaption));
     for (int k = 1; k <= 4; ++k)
         QVERIFY(!run.view.option(k).visible);
     QCOMPARE(run.flow.StepCount(), 0);
@@ -124,7 +124,7 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce()
         QCOMPARE(run.view.label1Caption, u"Q%1"_s.arg(q));
         QVERIFY(run.flow.Asked(q));
         shown.insert(run.view.label1Caption);
-        QCOMPARE(run.view.button1Caption, u"Следующий вопрос"_s);
+        QCOMPARE(run.view.button1Caption, QString::fromUtf16(kNextCaption));
 
         QSet<QString> captions;
         for (int k = 1; k <= 4; ++k) {
@@ -251,7 +251,7 @@ void TestFlowTest::resultForEveryCount()
     QCOMPARE(run.view.label1Colour, colour);
     QCOMPARE(run.view.label1PointSize, std::optional<int>(26));
     QVERIFY(!run.view.button1Enabled);
-    QCOMPARE(run.view.button1Caption, u"Следующий вопрос"_s);
+    QCOMPARE(run.view.button1Caption, QString::fromUtf16(kNextCaption));
     for (int k = 1; k <= 4; ++k) {
         QVERIFY(!run.view.option(k).enabled);
         QVERIFY(run.view.option(k).visible);

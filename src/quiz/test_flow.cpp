@@ -12,7 +12,6 @@
 
 namespace {
 
-const QString kNextCaption = QStringLiteral("Следующий вопрос");
 constexpr int kResultPointSize = 26;
 
 // Each pass exchanges one pair of answer lines (lines 2 to 5 of a row) an
@@ -124,7 +123,7 @@ void TestFlow::ShowNextQuestion()
     view_.SetLabel1Caption(questions_(current_, 1));
     for (int option = 1; option <= kAnswerCount; ++option)
         view_.SetOptionCaption(option, AnswerText(questions_(current_, option + 1)));
-    view_.SetButton1Caption(kNextCaption);
+    view_.SetButton1Caption(QString::fromUtf16(kNextCaption));
 }
 
 void TestFlow::ShowResult()

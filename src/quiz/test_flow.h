@@ -13,6 +13,8 @@ class RandomSource;
 
 // Button1's caption from the test start to the first press.
 inline constexpr char16_t kStartCaption[] = u"Начать тест!";
+// Button1's caption from the first press on; the design gives it too.
+inline constexpr char16_t kNextCaption[] = u"Следующий вопрос";
 
 // Puts a row's four answers into one of the 16 orders that four fixed
 // pairwise exchanges can give, each of them equally likely.

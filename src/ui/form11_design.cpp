@@ -7,6 +7,7 @@
 
 #include "design_fonts.h"
 #include "form11_places.h"
+#include "test_flow.h"
 #include "window_texts.h"
 
 #include <QLabel>
@@ -17,7 +18,6 @@ namespace {
 
 const QString kLabel2Caption = QStringLiteral("Для начала теста нажмите \"Начать тест\"  ");
 const QString kLabel3Caption = QStringLiteral("Для завершения теста нажмите \"Выход\"  ");
-const QString kButton1DesignCaption = QStringLiteral("Следующий вопрос");
 const QString kButton2Caption = QStringLiteral("Выход");
 
 QLabel *HintLabel(QWidget *parent, const QString &caption, QPoint place)
@@ -93,7 +93,7 @@ Form11Controls CreateForm11Design(QWidget &window)
     c.RadioButton3 = AnswerOption(&window, kRadioButton3Geometry);
     c.RadioButton4 = AnswerOption(&window, kRadioButton4Geometry);
 
-    c.Button1 = ActionButton(&window, kButton1DesignCaption, kButton1Geometry);
+    c.Button1 = ActionButton(&window, QString::fromUtf16(kNextCaption), kButton1Geometry);
     c.Button2 = ActionButton(&window, kButton2Caption, kButton2Geometry);
     // The tab order is the creation order of the options and buttons.
     return c;

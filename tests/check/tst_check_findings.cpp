@@ -7,13 +7,12 @@
 #include "findings.h"
 #include "load_questions.h"
 
-#include <QFile>
 #include <QMetaEnum>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "read_all.h"
+#include "fixture_files.h"
 #include "utf16_file.h"
 #include "windows1251_codec.h"
 
@@ -203,10 +202,7 @@ void CheckFindingsTest::findings()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Query.txt"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-    file.close();
+    QVERIFY(WriteFixture(path, bytes));
 
     QuestionTable table;
     ReadingFacts facts;

@@ -15,7 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "read_all.h"
+#include "fixture_files.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -46,13 +46,6 @@ Run RunChecker(const QStringList &arguments, const QString &workingDirectory = Q
     return run;
 }
 
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The UTF-8 sample with its first question's correct answer unmarked: that
 // question can no longer be scored.
 QByteArray FaultySample()
@@ -77,6 +70,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void reportEndsWithItsVerdict();
+    void wholeReportAsDocumented();
     void reportNamesTheEncoding_data();
     void reportNamesTheEncoding();
     void readsQueryTxtInTheCurrentFolder_data();
@@ -121,7 +115,7 @@ void CheckProcessTest::exitStatus()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"-Query.txt"_s);
-    WriteFile(path, bytes);
+    QVERIFY(WriteFixture(path, bytes));
     arguments.replaceInStrings(u"FILE"_s, path);
 
     const Run run = RunChecker(arguments, dir.path());
@@ -135,7 +129,7 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     // The report ends with the verdict on exactly what the core finds.
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
-    WriteFile(path, FaultySample());
+    QVERIFY(WriteFixture(path, FaultySample()));
     QuestionTable table;
     ReadingFacts facts;
     QCOMPARE(LoadQuestions(table, path, &facts).status, LoadResult::Status::Loaded);
@@ -144,6 +138,27 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     QCOMPARE(run.status, 1);
     QCOMPARE(LastLine(run.out), VerdictText(CheckQuestionFile(table, facts)));
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
+}
+
+void CheckProcessTest::wholeReportAsDocumented()
+{
+    // docs/checker-report.md is one report in a text block, written by
+    // scripts/checker-report.sh: the page may show no word that the checker
+    // no longer prints, nor miss one that it does.
+    const QString page = QString::fromUtf8(ReadAll(QStringLiteral(CHECKER_REPORT_PAGE)));
+    const QString opening = u"\n```text\n"_s;
+    const QString closing = u"```\n"_s;
+    const qsizetype start = page.indexOf(opening);
+    QVERIFY2(start >= 0 && page.endsWith(u'\n' + closing), "docs/checker-report.md holds no report block");
+    const QString documented = page.mid(start + opening.size()).chopped(closing.size());
+
+    QTemporaryDir dir;
+    QVERIFY(WriteFixture(dir.filePath(u"Query.txt"_s), ReadAll(QStringLiteral(CHECKER_REPORT_QUERY))));
+    const Run run = RunChecker({}, dir.path());
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    // Line by line, so that a failure names the first line that differs.
+    QCOMPARE(run.out.split(u'\n'), documented.split(u'\n'));
 }
 
 void CheckProcessTest::reportNamesTheEncoding_data()
@@ -166,7 +181,7 @@ void CheckProcessTest::reportNamesTheEncoding()
     QFETCH(QString, encodingLine);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
-    WriteFile(path, bytes);
+    QVERIFY(WriteFixture(path, bytes));
 
     const Run run = RunChecker({path});
     QCOMPARE(run.status, 0);   // the sample in any of them is ready
@@ -192,7 +207,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
     QFETCH(QString, hint);
     QTemporaryDir dir;
     if (!name.isEmpty())
-        WriteFile(dir.filePath(name), FaultySample());
+        QVERIFY(WriteFixture(dir.filePath(name), FaultySample()));
 
     const Run run = RunChecker({}, dir.path());
     QCOMPARE(run.status, status);
@@ -247,15 +262,24 @@ void CheckProcessTest::fileUnchanged()
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
     const QByteArray bytes = FaultySample() + "\r\n\x1a";
-    WriteFile(path, bytes);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    const QDateTime modified = QFileInfo(path).lastModified();
+    QVERIFY(WriteFixture(path, bytes));
+    // Writable, as an author's file is: only the checker keeps it as it was.
+    // Dated well in the past, so that a write now shows in the time even when
+    // it puts back the same bytes, whatever the file system's resolution.
+    const QDateTime modified(QDate(2001, 2, 3), QTime(4, 5, 6), Qt::UTC);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFileInfo(path).isWritable());
+    QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
     const Run run = RunChecker(options + QStringList{path}, dir.path());
     QCOMPARE(run.status, 1);
     QCOMPARE(ReadAll(path), bytes);
-    QCOMPARE(QFileInfo(path).lastModified(), modified);
+    QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 

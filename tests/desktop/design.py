@@ -3,16 +3,18 @@
 """The window's design as the program's own sources hold it, for checks that
 must aim at a control or look at its part of the screen.
 
-Places come from src/ui/form11_places.h and the fade's length from
-src/ui/form11.h, read as they stand, so that a control moved in the design
-moves for every check at once. All values are in design pixels, at a scale
+Places come from src/ui/form11_places.h, the fade's length from
+src/ui/form11.h and Button1's captions from src/quiz/test_flow.h, read as
+they stand, so that a control moved or a caption changed in the sources
+changes for every check at once. All values are in design pixels, at a scale
 of 1.
 """
 
 import os
 import re
 
-_UI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "ui")
+_SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
+_UI = os.path.join(_SRC, "ui")
 
 
 def _definitions(header):
@@ -87,6 +89,20 @@ OPTIONS_AREA = (GEOMETRY["RadioButton1"][0], GEOMETRY["RadioButton1"][1],
                 bottom("RadioButton4") - GEOMETRY["RadioButton1"][1])
 # Label1's lines above the first option, where the result is written.
 RESULT_AREA = (0, 0, CLIENT_W, GEOMETRY["RadioButton1"][1])
+
+
+def _caption(name):
+    """The text of `inline constexpr char16_t kNAME[] = u"...";` in test_flow.h."""
+    with open(os.path.join(_SRC, "quiz", "test_flow.h"), encoding="utf-8") as f:
+        found = re.search(r"\bk%s\[\]\s*=\s*u\"([^\"]*)\";" % name, f.read())
+    if not found:
+        raise RuntimeError("src/quiz/test_flow.h has no caption k%s" % name)
+    return found.group(1)
+
+
+# Button1 before the first press, and from then on.
+START_CAPTION = _caption("StartCaption")
+NEXT_CAPTION = _caption("NextCaption")
 
 
 def exit_fade():

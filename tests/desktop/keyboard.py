@@ -19,6 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from quiz_run import distinct_fixture, file_bytes
 from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
 
@@ -76,7 +77,7 @@ def main(argv):
             time.sleep(0.5)
             check(session.app_running(), "Escape on %s ended the program" % on)
             check(tree.name(controls.Label1) == label1 and
-                  tree.name(controls.Button1) == "Начать тест!",
+                  tree.name(controls.Button1) == design.START_CAPTION,
                   "Escape on %s started the test" % on)
 
         # Return on «Начать тест!» starts the test.
@@ -84,7 +85,7 @@ def main(argv):
         question = wait_until(lambda: tree.name(controls.Label1) or None, 5,
                               "a question after Return on Button1")
         log("Return showed %r" % question)
-        check(tree.name(controls.Button1) == "Следующий вопрос",
+        check(tree.name(controls.Button1) == design.NEXT_CAPTION,
               "Button1 reads %r after Return" % tree.name(controls.Button1))
         check(controls.focused(window) == "Button1", "the focus moved to %s when Button1 was pressed" % controls.focused(window))
 

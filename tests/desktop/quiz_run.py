@@ -98,7 +98,7 @@ def take_test(session, tree, fixture, choose, clicks=1):
         check(question in by_question, "press %d shows %r, which is no question of the file"
               % (press, question))
         check(question not in seen.captions, "press %d shows %r a second time" % (press, question))
-        check(tree.name(controls.Button1) == "Следующий вопрос",
+        check(tree.name(controls.Button1) == design.NEXT_CAPTION,
               "Button1 reads %r during the test" % tree.name(controls.Button1))
         if press == 1:
             for hint in (controls.Label2, controls.Label3):

@@ -1,11 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""A Windows-1251 file with CR LF and another file that holds the same Russian
-test show the same captions, read from the screen alone (so also for the
-Windows program under Wine, which has no accessibility bridge): the first
-question of each is the same picture to the pixel.
+"""A Windows-1251 file with CR LF and Notepad's "Unicode" file (UTF-16
+little-endian behind its byte-order mark) that hold the same Russian test
+show the same captions, read from the screen alone (so also for the Windows
+program under Wine, which has no accessibility bridge): the first question
+of each is the same picture to the pixel.
 
-usage: same_captions.py PROGRAM ENCODING   (ENCODING: a name from FILES)
+usage: same_captions.py PROGRAM
 """
 
 import os
@@ -24,12 +25,6 @@ def file_bytes(encoding, line_end):
     return (line_end.join(RECORD * 25) + line_end).encode(encoding)
 
 
-# The other file: its bytes, and what it stands for.
-FILES = {
-    "utf-8": lambda: file_bytes("utf-8", "\n"),
-    # Notepad's "Unicode": UTF-16 little-endian behind its byte-order mark.
-    "utf-16-le": lambda: b"\xff\xfe" + file_bytes("utf-16-le", "\r\n"),
-}
 
 
 def first_question(session, questions):
@@ -45,12 +40,12 @@ def first_question(session, questions):
 
 
 def main(argv):
-    program, encoding = argv[1], argv[2]
+    program = argv[1]
     with Session(program, start=False) as session:
         windows = first_question(session, file_bytes("cp1251", "\r\n"))
-        other = first_question(session, FILES[encoding]())
-    log("captions compared: %s" % ("the same" if windows == other else "different"))
-    check(windows == other, "the Windows-1251 and the %s file show different captions" % encoding)
+        unicode = first_question(session, b"\xff\xfe" + file_bytes("utf-16-le", "\r\n"))
+    log("captions compared: %s" % ("the same" if windows == unicode else "different"))
+    check(windows == unicode, "the Windows-1251 and the UTF-16 file show different captions")
 
 
 if __name__ == "__main__":

@@ -86,7 +86,7 @@ def main(argv):
 
         # Every control has its role (Controls checks them) and caption.
         controls = Controls(tree, window)
-        check(tree.name(controls.Button1) == "Начать тест!",
+        check(tree.name(controls.Button1) == design.START_CAPTION,
               "Button1 reads %r" % tree.name(controls.Button1))
         check(tree.name(controls.Button2) == "Выход", "Button2 reads %r" % tree.name(controls.Button2))
         # The window manager activates the window a moment after it maps.

@@ -8,7 +8,7 @@
 #include <QStringDecoder>
 #include <QTest>
 
-#include "read_all.h"
+#include "fixture_files.h"
 
 class SampleFilesTest : public QObject
 {
