@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Builds Qt for Windows from Debian's own qt6-base source: static, release,
-# cross-compiled with MinGW-w64, with only what the program and its tests
-# use. It is built once per machine into a cache folder keyed by the Qt
-# version and the options, and reused from there; its build tree is deleted
-# after installing. Prints the installed prefix on stdout, the rest on stderr.
+# cross-compiled with MinGW-w64, built for size, with only what the program
+# and its tests use. It is built once per machine into a cache folder keyed
+# by what the build depends on (below), and reused from there; its build
+# tree is deleted after installing. Prints the installed prefix on stdout, the rest on stderr.
 # Usage: scripts/windows-qt.sh
 set -euo pipefail
 exec 3>&1 1>&2
@@ -21,6 +21,13 @@ options=(
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    # Small rather than fast: -Os, and every function and datum in a section
+    # of its own, so that the program's link keeps only what it reaches. The
+    # bundled libraries (HarfBuzz, FreeType, libpng, PCRE2, zlib) do not link
+    # Qt Core and get the sections only through these flags.
+    -DFEATURE_optimize_size=ON
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF -DFEATURE_direct2d=OFF
@@ -33,20 +40,88 @@ options=(
     -DINPUT_opengl=no
     # The copies inside Qt's source; the MinGW sysroot has none of these.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_doubleconversion=OFF
+    # What neither the program, the checker nor their tests use. Kept on
+    # purpose: accessibility (screen readers), the windows and offscreen
+    # platforms, the Windows and Vista styles (and the animations the Vista
+    # style needs), FreeType and HarfBuzz, PNG inside Qt Gui, labels, push
+    # and radio buttons, check boxes, dialogs and message boxes, shortcuts
+    # and mnemonics, high-DPI scaling, QProcess and temporary files (the
+    # tests), Qt Test. Kept because Qt's own code needs them whatever is
+    # switched off: QSettings, regular expressions, the clipboard and XPM
+    # images (the windows plugin); menus, menu bars, tool bars and main
+    # windows (the Widgets module's compatibility code); abstract sliders
+    # (its precompiled header); drag and drop (QApplication); button groups
+    # and group boxes (QAbstractButton); item models and views, scroll areas,
+    # scroll bars and sliders (the styles' headers); and the widgets that the
+    # Vista style's code names whether they are built or not: line edits,
+    # validators, spin boxes, combo boxes, list, tree and table views, tab
+    # bars, stacked widgets, text edits, input dialogs, progress bars, dock
+    # widgets, rubber bands, size grips. What the program does not reach of
+    # them, its link leaves out.
+    #
+    # No image-format plugins, and no image formats in Qt Gui but PNG and
+    # XPM: the program makes its icon at build time and loads no image.
+    -DFEATURE_imageformatplugin=OFF
+    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
+    -DFEATURE_image_heuristic_mask=OFF -DFEATURE_image_text=OFF -DFEATURE_imageio_text_loading=OFF
+    -DFEATURE_movie=OFF -DFEATURE_picture=OFF -DFEATURE_pdf=OFF
+    -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+    # Text: the program's labels are plain text.
+    -DFEATURE_texthtmlparser=OFF -DFEATURE_cssparser=OFF -DFEATURE_textodfwriter=OFF
+    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+    -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+    # The desktop's services that the window never asks for.
+    -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_desktopservices=OFF
+    -DFEATURE_whatsthis=OFF
+    # Qt Core.
+    -DFEATURE_mimetype=OFF -DFEATURE_mimetype_database=OFF
+    -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
+    -DFEATURE_filesystemwatcher=OFF -DFEATURE_translation=OFF
+    -DFEATURE_future=OFF -DFEATURE_gestures=OFF -DFEATURE_commandlineparser=OFF
+    -DFEATURE_timezone=OFF -DFEATURE_datetimeparser=OFF
+    -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
+    -DFEATURE_xmlstream=OFF -DFEATURE_xmlstreamreader=OFF -DFEATURE_xmlstreamwriter=OFF
+    -DFEATURE_sha3_fast=OFF
+    # Models beyond what the Vista style draws, completers, Qt Test's model tester.
+    -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF -DFEATURE_filesystemmodel=OFF
+    -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
+    -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF
+    -DFEATURE_itemmodeltester=OFF
+    # Widgets and styles the window does not have.
+    -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_effects=OFF
+    -DFEATURE_commandlinkbutton=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_calendarwidget=OFF
+    -DFEATURE_textbrowser=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_splashscreen=OFF
+    -DFEATURE_splitter=OFF -DFEATURE_formlayout=OFF -DFEATURE_lcdnumber=OFF
+    -DFEATURE_contextmenu=OFF -DFEATURE_toolbox=OFF -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF
+    -DFEATURE_dial=OFF -DFEATURE_scroller=OFF -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF
+    -DFEATURE_tooltip=OFF -DFEATURE_statustip=OFF -DFEATURE_keysequenceedit=OFF
+    -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
+    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
+    -DFEATURE_fontcombobox=OFF
 )
 
-key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+toolchain_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                    mingw-w64-x86-64-dev qt6-base-dev-tools)
+"$root/scripts/install-packages.sh" "${toolchain_packages[@]}" cmake ninja-build qt6-base-dev \
+    dpkg-dev xz-utils
+
+# The key stands for what the build depends on: the Qt version, the options,
+# the toolchain file's settings (its comments and blank lines left out, so a
+# reworded comment builds nothing) and the versions of the cross compiler,
+# its libraries and the host's Qt tools.
+toolchain_settings() {
+    sed -e 's/[[:space:]]*#.*$//' -e '/^[[:space:]]*$/d' "$toolchain"
+}
+key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; toolchain_settings
+         dpkg-query -W "${toolchain_packages[@]}"; } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/testirovanie
 prefix="$cache/qt-$qt_version-mingw-static-$key"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix" >&3
     exit 0
 fi
-
-"$root/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
