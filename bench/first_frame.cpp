@@ -26,6 +26,7 @@
 #include <thread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -91,6 +92,11 @@ int main(int argc, char *argv[])
         Fail("fork failed");
     if (pid == 0) {
         if (chdir(argv[1]) != 0)
+            _exit(126);
+        // Our output is the figures alone; and what the program starts in
+        // turn (Wine's helpers) would hold our caller's pipe open.
+        const int nothing = open("/dev/null", O_RDWR);
+        if (nothing < 0 || dup2(nothing, 0) < 0 || dup2(nothing, 1) < 0 || dup2(nothing, 2) < 0)
             _exit(126);
         execv(program, argv + 2);
         _exit(127);

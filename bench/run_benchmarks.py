@@ -15,6 +15,7 @@ usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--runs N] [--repetitions N] [--ro
 """
 
 import argparse
+import itertools
 import json
 import os
 import shutil
@@ -22,6 +23,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 import desktop  # noqa: E402  (the tests' desktop harness)
@@ -85,9 +87,17 @@ def wine_startup(build, windows_build, source, runs):
         probe = os.path.join(build, "bench", "first_frame")
         wine = shutil.which("wine", path=env.get("PATH"))
         examples = os.path.join(source, "examples")
-        program = os.path.join(windows_build, "testirovanie.exe")
-        exes = {"start screen": os.path.join(windows_build, "start_screen.exe"),
-                "the program": program, "the program again": program}
+        # All three in one folder of their own, as in the zip: Windows looks
+        # for a program's DLLs in its folder first, and Wine reads the whole
+        # folder to find them. The A/A pair: the same bytes under two names.
+        folder = os.path.join(session.scratch, "programs")
+        os.mkdir(folder)
+        exes = {name: os.path.join(folder, file) for name, file in (
+            ("start screen", "start_screen.exe"), ("the program", "testirovanie.exe"),
+            ("the program again", "testirovanie-again.exe"))}
+        shutil.copyfile(os.path.join(windows_build, "start_screen.exe"), exes["start screen"])
+        for name in ("the program", "the program again"):
+            shutil.copyfile(os.path.join(windows_build, "testirovanie.exe"), exes[name])
         names = list(WINDOWS_STARTUP_PROGRAMS)
 
         def start(name):
@@ -97,9 +107,19 @@ def wine_startup(build, windows_build, source, runs):
         for name in names:   # one unmeasured start each: Wine's own first start
             start(name)
         times = {name: [] for name in names}
+        # Every order in turn, so that each program follows each other one
+        # equally often: a start right after the same program's differs.
+        orders = list(itertools.permutations(names))
         for run in range(runs):
-            for name in names[run % len(names):] + names[:run % len(names)]:
+            for name in orders[run % len(orders)]:
+                # The killed one's end, which Wine's server sees to, is not
+                # the next one's start.
+                time.sleep(0.3)
                 times[name].append(start(name))
+        for name, values in times.items():
+            quartiles = statistics.quantiles(values, n=4)
+            print(f"  {name}: quartiles {quartiles[0]:.1f} / {quartiles[1]:.1f} / "
+                  f"{quartiles[2]:.1f} ms, fastest {min(values):.1f} ms", flush=True)
         return {name: statistics.median(values) for name, values in times.items()}
 
 
