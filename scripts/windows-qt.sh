@@ -42,65 +42,54 @@ options=(
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
     -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_doubleconversion=OFF
-    # What neither the program, the checker nor their tests use. Kept on
-    # purpose: accessibility (screen readers), the windows and offscreen
-    # platforms, the Windows and Vista styles (and the animations the Vista
-    # style needs), FreeType and HarfBuzz, PNG inside Qt Gui, labels, push
-    # and radio buttons, check boxes, dialogs and message boxes, shortcuts
-    # and mnemonics, high-DPI scaling, QProcess and temporary files (the
-    # tests), Qt Test. Kept because Qt's own code needs them whatever is
-    # switched off: QSettings, regular expressions, the clipboard and XPM
-    # images (the windows plugin); menus, menu bars, tool bars and main
-    # windows (the Widgets module's compatibility code); abstract sliders
-    # (its precompiled header); drag and drop (QApplication); button groups
-    # and group boxes (QAbstractButton); item models and views, scroll areas,
-    # scroll bars and sliders (the styles' headers); and the widgets that the
-    # Vista style's code names whether they are built or not: line edits,
-    # validators, spin boxes, combo boxes, list, tree and table views, tab
-    # bars, stacked widgets, text edits, input dialogs, progress bars, dock
-    # widgets, rubber bands, size grips. What the program does not reach of
-    # them, its link leaves out.
-    #
+)
+
+# What neither the program, the checker nor their tests use. Kept on
+# purpose: accessibility (screen readers), the windows and offscreen
+# platforms, the Windows and Vista styles (and the animations the Vista
+# style needs), FreeType and HarfBuzz, PNG inside Qt Gui, labels, push
+# and radio buttons, check boxes, dialogs and message boxes, shortcuts
+# and mnemonics, high-DPI scaling, QProcess and temporary files (the
+# tests), Qt Test. Kept because Qt's own code needs them whatever is
+# switched off: QSettings, regular expressions, the clipboard and XPM
+# images (the windows plugin); menus, menu bars, tool bars and main
+# windows (the Widgets module's compatibility code); abstract sliders
+# (its precompiled header); drag and drop (QApplication); button groups
+# and group boxes (QAbstractButton); item models and views, scroll areas,
+# scroll bars and sliders (the styles' headers); and the widgets that the
+# Vista style's code names whether they are built or not: line edits,
+# validators, spin boxes, combo boxes, list, tree and table views, tab
+# bars, stacked widgets, text edits, input dialogs, progress bars, dock
+# widgets, rubber bands, size grips. What the program does not reach of
+# them, its link leaves out.
+
+switched_off=(
     # No image-format plugins, and no image formats in Qt Gui but PNG and
     # XPM: the program makes its icon at build time and loads no image.
-    -DFEATURE_imageformatplugin=OFF
-    -DFEATURE_imageformat_bmp=OFF -DFEATURE_imageformat_ppm=OFF -DFEATURE_imageformat_xbm=OFF
-    -DFEATURE_image_heuristic_mask=OFF -DFEATURE_image_text=OFF -DFEATURE_imageio_text_loading=OFF
-    -DFEATURE_movie=OFF -DFEATURE_picture=OFF -DFEATURE_pdf=OFF
-    -DFEATURE_raster_64bit=OFF -DFEATURE_raster_fp=OFF
+    imageformatplugin imageformat_bmp imageformat_ppm imageformat_xbm image_heuristic_mask
+    image_text imageio_text_loading movie picture pdf raster_64bit raster_fp
     # Text: the program's labels are plain text.
-    -DFEATURE_texthtmlparser=OFF -DFEATURE_cssparser=OFF -DFEATURE_textodfwriter=OFF
-    -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
-    -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
+    texthtmlparser cssparser textodfwriter textmarkdownreader textmarkdownwriter undocommand
+    undostack undogroup
     # The desktop's services that the window never asks for.
-    -DFEATURE_sessionmanager=OFF -DFEATURE_systemtrayicon=OFF -DFEATURE_desktopservices=OFF
-    -DFEATURE_whatsthis=OFF
+    sessionmanager systemtrayicon desktopservices whatsthis
     # Qt Core.
-    -DFEATURE_mimetype=OFF -DFEATURE_mimetype_database=OFF
-    -DFEATURE_sharedmemory=OFF -DFEATURE_systemsemaphore=OFF
-    -DFEATURE_filesystemwatcher=OFF -DFEATURE_translation=OFF
-    -DFEATURE_future=OFF -DFEATURE_gestures=OFF -DFEATURE_commandlineparser=OFF
-    -DFEATURE_timezone=OFF -DFEATURE_datetimeparser=OFF
-    -DFEATURE_jalalicalendar=OFF -DFEATURE_hijricalendar=OFF -DFEATURE_islamiccivilcalendar=OFF
-    -DFEATURE_xmlstream=OFF -DFEATURE_xmlstreamreader=OFF -DFEATURE_xmlstreamwriter=OFF
-    -DFEATURE_sha3_fast=OFF
+    mimetype mimetype_database sharedmemory systemsemaphore filesystemwatcher translation future
+    gestures commandlineparser timezone datetimeparser jalalicalendar hijricalendar
+    islamiccivilcalendar xmlstream xmlstreamreader xmlstreamwriter sha3_fast
     # Models beyond what the Vista style draws, completers, Qt Test's model tester.
-    -DFEATURE_proxymodel=OFF -DFEATURE_stringlistmodel=OFF -DFEATURE_filesystemmodel=OFF
-    -DFEATURE_listwidget=OFF -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF
-    -DFEATURE_columnview=OFF -DFEATURE_datawidgetmapper=OFF -DFEATURE_completer=OFF
-    -DFEATURE_itemmodeltester=OFF
+    proxymodel stringlistmodel filesystemmodel listwidget treewidget tablewidget columnview
+    datawidgetmapper completer itemmodeltester
     # Widgets and styles the window does not have.
-    -DFEATURE_style_fusion=OFF -DFEATURE_style_stylesheet=OFF -DFEATURE_effects=OFF
-    -DFEATURE_commandlinkbutton=OFF -DFEATURE_datetimeedit=OFF -DFEATURE_calendarwidget=OFF
-    -DFEATURE_textbrowser=OFF -DFEATURE_syntaxhighlighter=OFF -DFEATURE_splashscreen=OFF
-    -DFEATURE_splitter=OFF -DFEATURE_formlayout=OFF -DFEATURE_lcdnumber=OFF
-    -DFEATURE_contextmenu=OFF -DFEATURE_toolbox=OFF -DFEATURE_mdiarea=OFF -DFEATURE_statusbar=OFF
-    -DFEATURE_dial=OFF -DFEATURE_scroller=OFF -DFEATURE_graphicsview=OFF -DFEATURE_graphicseffect=OFF
-    -DFEATURE_tooltip=OFF -DFEATURE_statustip=OFF -DFEATURE_keysequenceedit=OFF
-    -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-    -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF -DFEATURE_wizard=OFF
-    -DFEATURE_fontcombobox=OFF
+    style_fusion style_stylesheet effects commandlinkbutton datetimeedit calendarwidget
+    textbrowser syntaxhighlighter splashscreen splitter formlayout lcdnumber contextmenu toolbox
+    mdiarea statusbar dial scroller graphicsview graphicseffect tooltip statustip
+    keysequenceedit colordialog filedialog fontdialog progressdialog errormessage wizard
+    fontcombobox
 )
+for feature in "${switched_off[@]}"; do
+    options+=("-DFEATURE_$feature=OFF")
+done
 
 toolchain_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                     mingw-w64-x86-64-dev qt6-base-dev-tools)
