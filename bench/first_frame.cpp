@@ -7,7 +7,11 @@
 // first damage to a mapped one is the first frame. Mapping alone draws
 // nothing: a window without a background leaves it to its client.
 //
-// usage: first_frame WORKDIR PROGRAM [ARGS...]
+// With --managed the desktop has a window manager, which draws frames of
+// its own: then only the windows it took in (reparented into a frame) count,
+// and their first damage once mapped is the program's first frame.
+//
+// usage: first_frame [--managed] WORKDIR PROGRAM [ARGS...]
 // prints: first_frame_ms=F map_ms=M max_rss_kib=R
 
 #include <xcb/damage.h>
@@ -16,11 +20,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <thread>
 
 #include <csignal>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -45,14 +51,20 @@ struct Watched
 {
     xcb_damage_damage_t damage;
     bool mapped = false;
+    bool managed = false;
 };
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    const bool underWindowManager = argc > 1 && std::strcmp(argv[1], "--managed") == 0;
+    if (underWindowManager) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3)
-        Fail("usage: first_frame WORKDIR PROGRAM [ARGS...]");
+        Fail("usage: first_frame [--managed] WORKDIR PROGRAM [ARGS...]");
 
     xcb_connection_t *x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x))
@@ -81,6 +93,11 @@ int main(int argc, char *argv[])
     if (pid == 0) {
         if (chdir(argv[1]) != 0)
             _exit(126);
+        // Our output is the figures alone; and what the program starts in
+        // turn (Wine's helpers) would hold our caller's pipe open.
+        const int nothing = open("/dev/null", O_RDWR);
+        if (nothing < 0 || dup2(nothing, 0) < 0 || dup2(nothing, 1) < 0 || dup2(nothing, 2) < 0)
+            _exit(126);
         execv(program, argv + 2);
         _exit(127);
     }
@@ -106,13 +123,25 @@ int main(int argc, char *argv[])
             if (created->parent == root) {
                 const xcb_damage_damage_t damage = xcb_generate_id(x);
                 xcb_damage_create(x, damage, created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+                if (underWindowManager) {
+                    // Once in its frame the window is no longer the root's
+                    // child: its own events tell of the move and the map.
+                    const uint32_t own = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+                    xcb_change_window_attributes(x, created->window, XCB_CW_EVENT_MASK, &own);
+                }
                 xcb_flush(x);
                 windows[created->window] = {damage};
             }
+        } else if (type == XCB_REPARENT_NOTIFY) {
+            const auto *moved = reinterpret_cast<xcb_reparent_notify_event_t *>(event);
+            const auto it = windows.find(moved->window);
+            if (it != windows.end() && moved->parent != root)
+                it->second.managed = true;
         } else if (type == XCB_MAP_NOTIFY) {
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
             const auto it = windows.find(map->window);
-            if (it != windows.end() && !map->override_redirect) {
+            if (it != windows.end() && !map->override_redirect
+                && (!underWindowManager || it->second.managed)) {
                 it->second.mapped = true;
                 if (!mapMs)
                     mapMs = MillisecondsSince(start);

@@ -6,11 +6,16 @@ value, the baseline's value measured in the same run, and their ratio. Where
 BUILD_DIR holds the loading benchmarks built against an earlier version's
 loader too, the two take turns and are compared.
 
+With --windows WINDOWS_BUILD_DIR it times only the start-up of the Windows
+program and its start screen under Wine, and the program against itself.
+
 usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--runs N] [--repetitions N] [--rounds N]
                          [--memory-runs N]
+       run_benchmarks.py BUILD_DIR SOURCE_DIR --windows WINDOWS_BUILD_DIR [--runs N]
 """
 
 import argparse
+import itertools
 import json
 import os
 import shutil
@@ -18,6 +23,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "desktop"))
 import desktop  # noqa: E402  (the tests' desktop harness)
@@ -25,9 +31,9 @@ import desktop  # noqa: E402  (the tests' desktop harness)
 MIB = 1024 * 1024
 
 
-def first_frame(probe, workdir, program, env):
-    out = subprocess.run([probe, workdir, program], env=env, capture_output=True, text=True,
-                         timeout=60)
+def first_frame(probe, workdir, program, env, args=(), managed=False):
+    command = [probe] + (["--managed"] if managed else []) + [workdir, program] + list(args)
+    out = subprocess.run(command, env=env, capture_output=True, text=True, timeout=60)
     if out.returncode != 0:
         sys.exit(f"{program}: {out.stderr.strip()}")
     fields = dict(part.split("=") for part in out.stdout.split())
@@ -65,6 +71,72 @@ def startup(build, source, runs, scratch):
                 memory[name].append(rss)
         return ({n: statistics.median(v) for n, v in times.items()},
                 {n: statistics.median(v) for n, v in memory.items()})
+
+
+WINDOWS_STARTUP_PROGRAMS = ("start screen", "the program", "the program again")
+
+
+def wine_startup(build, windows_build, source, runs):
+    """Medians of the Windows programs' start-up to their first frame, in ms:
+    the start screen, the program, and the program once more as its own
+    baseline (an A/A pair, for the noise)."""
+    # One desktop with a window manager, as Windows always has one, and one
+    # booted Wine prefix with its server running for all the starts.
+    with desktop.Session(wine=True, window_manager=True, accessibility=False) as session:
+        env = session.env
+        probe = os.path.join(build, "bench", "first_frame")
+        wine = shutil.which("wine", path=env.get("PATH"))
+        examples = os.path.join(source, "examples")
+        # All three in one folder of their own, as in the zip: Windows looks
+        # for a program's DLLs in its folder first, and Wine reads the whole
+        # folder to find them. The A/A pair: the same bytes under two names.
+        folder = os.path.join(session.scratch, "programs")
+        os.mkdir(folder)
+        exes = {name: os.path.join(folder, file) for name, file in (
+            ("start screen", "start_screen.exe"), ("the program", "testirovanie.exe"),
+            ("the program again", "testirovanie-again.exe"))}
+        shutil.copyfile(os.path.join(windows_build, "start_screen.exe"), exes["start screen"])
+        for name in ("the program", "the program again"):
+            shutil.copyfile(os.path.join(windows_build, "testirovanie.exe"), exes[name])
+        names = list(WINDOWS_STARTUP_PROGRAMS)
+
+        def start(name):
+            # Both beside the sample, which the start screen does not read.
+            return first_frame(probe, examples, wine, env, [exes[name]], managed=True)[0]
+
+        for name in names:   # one unmeasured start each: Wine's own first start
+            start(name)
+        times = {name: [] for name in names}
+        # Every order in turn, so that each program follows each other one
+        # equally often: a start right after the same program's differs.
+        orders = list(itertools.permutations(names))
+        for run in range(runs):
+            for name in orders[run % len(orders)]:
+                # The killed one's end, which Wine's server sees to, is not
+                # the next one's start.
+                time.sleep(0.3)
+                times[name].append(start(name))
+        for name, values in times.items():
+            quartiles = statistics.quantiles(values, n=4)
+            print(f"  {name}: quartiles {quartiles[0]:.1f} / {quartiles[1]:.1f} / "
+                  f"{quartiles[2]:.1f} ms, fastest {min(values):.1f} ms", flush=True)
+        return {name: statistics.median(values) for name, values in times.items()}
+
+
+def windows_main(args):
+    print(f"machine: {os.cpu_count()} cores; load average before: "
+          f"{' '.join(f'{x:.2f}' for x in os.getloadavg())}", flush=True)
+    print(f"Windows start-up: {args.runs} alternated runs each under Wine ...", flush=True)
+    times = wine_startup(args.build, args.windows, args.source, args.runs)
+    ours, static, again = (times[n] for n in ("the program", "start screen", "the program again"))
+    table = Table()
+    table.add("Windows start-up to first frame (median)", f"{ours:.1f} ms",
+              f"{static:.1f} ms start screen", f"{ours / static:.3f}", "<= 1.05", ours / static <= 1.05)
+    table.add("Windows start-up to first frame (median)", f"{ours:.1f} ms",
+              f"{again:.1f} ms the program again (A/A)", f"{ours / again:.3f}")
+    print()
+    table.print()
+    print(f"\nload average after: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
 
 
 def google_benchmark(command, scratch, repetitions, extra_env=None):
@@ -152,9 +224,13 @@ def main():
     parser.add_argument("--repetitions", type=int, default=5)
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--memory-runs", type=int, default=10)
+    parser.add_argument("--windows", metavar="WINDOWS_BUILD_DIR")
     args = parser.parse_args()
     if args.runs < 10:
         sys.exit("at least 10 start-up runs each")
+    if args.windows:
+        windows_main(args)
+        return
 
     scratch = tempfile.mkdtemp(prefix="testirovanie-bench.")
     try:

@@ -4,12 +4,14 @@
 // statically. The window's design code gives it the same controls, captions,
 // fonts and colours, and it is placed in the middle of the screen as the
 // program places it, with the options hidden and Button1 captioned as after
-// the test start; but no question file is read and no test is set up.
+// the test start, and it shows the program's icon; but no question file is
+// read and no test is set up.
 
 #include "captions.h"
 #include "desktop_centre.h"
 #include "form11_design.h"
 #include "test_flow.h"
+#include "window_icon.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    UseProgramIcon();
     QWidget window;
     const Form11Controls controls = CreateForm11Design(window);
     controls.Button1->setText(LiteralButtonCaption(QString::fromUtf16(kStartCaption)));

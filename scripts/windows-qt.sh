@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # Builds Qt for Windows from Debian's own qt6-base source: static, release,
-# cross-compiled with MinGW-w64, with only what the program and its tests
-# use. It is built once per machine into a cache folder keyed by the Qt
-# version and the options, and reused from there; its build tree is deleted
-# after installing. Prints the installed prefix on stdout, the rest on stderr.
+# cross-compiled with MinGW-w64, built for size, with only what the program
+# and its tests use. It is built once per machine into a cache folder keyed
+# by what the build depends on (below), and reused from there; its build
+# tree is deleted after installing. Prints the installed prefix on stdout, the rest on stderr.
 # Usage: scripts/windows-qt.sh
 set -euo pipefail
 exec 3>&1 1>&2
@@ -21,6 +21,13 @@ options=(
     -DQT_HOST_PATH=/usr
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    # Small rather than fast: -Os, and every function and datum in a section
+    # of its own, so that the program's link keeps only what it reaches. The
+    # bundled libraries (HarfBuzz, FreeType, libpng, PCRE2, zlib) do not link
+    # Qt Core and get the sections only through these flags.
+    -DFEATURE_optimize_size=ON
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF -DFEATURE_dbus=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF -DFEATURE_direct2d=OFF
@@ -33,20 +40,79 @@ options=(
     -DINPUT_opengl=no
     # The copies inside Qt's source; the MinGW sysroot has none of these.
     -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF
-    -DFEATURE_system_freetype=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_libjpeg=OFF
+    -DFEATURE_system_freetype=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
     -DFEATURE_system_doubleconversion=OFF
 )
 
-key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
+# What neither the program, the checker nor their tests use. Kept on
+# purpose: accessibility (screen readers), the windows and offscreen
+# platforms, the Windows and Vista styles (and the animations the Vista
+# style needs), FreeType and HarfBuzz, PNG inside Qt Gui, labels, push
+# and radio buttons, check boxes, dialogs and message boxes, shortcuts
+# and mnemonics, high-DPI scaling, QProcess and temporary files (the
+# tests), Qt Test. Kept because Qt's own code needs them whatever is
+# switched off: QSettings, regular expressions, the clipboard and XPM
+# images (the windows plugin); menus, menu bars, tool bars and main
+# windows (the Widgets module's compatibility code); abstract sliders
+# (its precompiled header); drag and drop (QApplication); button groups
+# and group boxes (QAbstractButton); item models and views, scroll areas,
+# scroll bars and sliders (the styles' headers); and the widgets that the
+# Vista style's code names whether they are built or not: line edits,
+# validators, spin boxes, combo boxes, list, tree and table views, tab
+# bars, stacked widgets, text edits, input dialogs, progress bars, dock
+# widgets, rubber bands, size grips. What the program does not reach of
+# them, its link leaves out.
+
+switched_off=(
+    # No image-format plugins, and no image formats in Qt Gui but PNG and
+    # XPM: the program makes its icon at build time and loads no image.
+    imageformatplugin imageformat_bmp imageformat_ppm imageformat_xbm image_heuristic_mask
+    image_text imageio_text_loading movie picture pdf raster_64bit raster_fp
+    # Text: the program's labels are plain text. (The rich-text parser
+    # stays, for the tooltip that wraps a cut question or answer.)
+    cssparser textodfwriter textmarkdownreader textmarkdownwriter undocommand
+    undostack undogroup
+    # The desktop's services that the window never asks for.
+    sessionmanager systemtrayicon desktopservices whatsthis
+    # Qt Core.
+    mimetype mimetype_database sharedmemory systemsemaphore filesystemwatcher translation future
+    gestures commandlineparser timezone datetimeparser jalalicalendar hijricalendar
+    islamiccivilcalendar xmlstream xmlstreamreader xmlstreamwriter sha3_fast
+    # Models beyond what the Vista style draws, completers, Qt Test's model tester.
+    proxymodel stringlistmodel filesystemmodel listwidget treewidget tablewidget columnview
+    datawidgetmapper completer itemmodeltester
+    # Widgets and styles the window does not have. (Tooltips stay: a cut
+    # question or answer is offered whole in one.)
+    style_fusion style_stylesheet effects commandlinkbutton datetimeedit calendarwidget
+    textbrowser syntaxhighlighter splashscreen splitter formlayout lcdnumber contextmenu toolbox
+    mdiarea statusbar dial scroller graphicsview graphicseffect statustip
+    keysequenceedit colordialog filedialog fontdialog progressdialog errormessage wizard
+    fontcombobox
+)
+for feature in "${switched_off[@]}"; do
+    options+=("-DFEATURE_$feature=OFF")
+done
+
+toolchain_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                    mingw-w64-x86-64-dev qt6-base-dev-tools)
+"$root/scripts/install-packages.sh" "${toolchain_packages[@]}" cmake ninja-build qt6-base-dev \
+    dpkg-dev xz-utils
+
+# The key stands for what the build depends on: the Qt version, the options,
+# the toolchain file's settings (its comments and blank lines left out, so a
+# reworded comment builds nothing) and the versions of the cross compiler,
+# its libraries and the host's Qt tools.
+toolchain_settings() {
+    sed -e 's/[[:space:]]*#.*$//' -e '/^[[:space:]]*$/d' "$toolchain"
+}
+key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; toolchain_settings
+         dpkg-query -W "${toolchain_packages[@]}"; } | sha256sum | cut -c1-12)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/testirovanie
 prefix="$cache/qt-$qt_version-mingw-static-$key"
 if [ -f "$prefix/.complete" ]; then
     echo "$prefix" >&3
     exit 0
 fi
-
-"$root/scripts/install-packages.sh" g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix \
-    binutils-mingw-w64-x86-64 cmake ninja-build qt6-base-dev qt6-base-dev-tools dpkg-dev xz-utils
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"

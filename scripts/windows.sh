@@ -14,9 +14,9 @@ build_dir=${WINDOWS_BUILD_DIR:-"$root/build-windows"}
 
 packages=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
           binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-          fonts-urw-base35 librsvg2-bin imagemagick zip)
+          fonts-urw-base35 librsvg2-bin imagemagick zip python3)
 if [ "$purpose" = test ]; then
-    packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils openbox dbus python3)
+    packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils openbox dbus)
     # The Russian locale's sources, for Wine set up for Russian (tests/wine/locale.sh).
     packages+=(locales)
 fi
@@ -43,3 +43,19 @@ fi
 
 (cd "$build_dir" && cpack -G ZIP)
 ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip
+
+# What the program is made of, and the bounds on what a user downloads.
+exe="$build_dir/testirovanie.exe"
+zip_file=$(ls "$build_dir"/testirovanie-*-windows-x86_64.zip)
+python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe"
+exe_bytes=$(stat -c %s "$exe")
+zip_bytes=$(stat -c %s "$zip_file")
+exe_limit=12000000
+# The checker measures questions and answers with the window's fonts, so it
+# carries Qt Gui and the platform plugin too: some 3.5 MB of the zip.
+zip_limit=9000000
+echo "testirovanie.exe: $exe_bytes bytes (at most $exe_limit); zip: $zip_bytes bytes (at most $zip_limit)"
+if [ "$exe_bytes" -gt "$exe_limit" ] || [ "$zip_bytes" -gt "$zip_limit" ]; then
+    echo "The Windows program or its zip is over its bound" >&2
+    exit 1
+fi

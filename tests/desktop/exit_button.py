@@ -32,6 +32,12 @@ from desktop import SAMPLE, Session, check, fail, log, run_checks, wait_until
 
 OPAQUE = 0xFFFFFFFF
 AGAIN_CLICKS, AGAIN_APART_MS = 3, 100
+# What a busy machine may add, after the click, to delivering it and, after
+# the fade, to ending the process: seconds.
+END_LATENESS = 1.0
+# From the fade's end to the program's end: well under the whole fade that
+# a second fade would add.
+AGAIN_LATENESS = 0.3
 
 
 def show_question(session, win):
@@ -66,14 +72,26 @@ def press_on_to_result(session, win):
     log("the result is showing")
 
 
+class Look:
+    """One reading of the window's opacity: when the reading was asked for
+    and when it came back (seconds since the click), and what it was
+    ("opaque" where the property is absent)."""
+
+    def __init__(self, asked, answered, value):
+        self.asked, self.answered, self.value = asked, answered, value
+
+    def fraction(self):
+        return 1.0 if self.value == "opaque" else self.value / OPAQUE
+
+
 def opacities_until_exit(session, win, clicked):
-    """The window's opacity values in the order seen, until the program is
-    gone ("opaque" where the property is absent), and the value seen first
-    from a quarter of a second after the click on."""
-    samples, middle = [], None
+    """Reads the window's opacity again and again, from the click until the
+    program is gone; returns the looks that saw a new value, in order."""
+    looks = []
     while session.app_running() and time.monotonic() < clicked + 4:
+        asked = time.monotonic() - clicked
         status, line = session.run_status(["xprop", "-id", str(win), "_NET_WM_WINDOW_OPACITY"])
-        seen = time.monotonic()
+        answered = time.monotonic() - clicked
         if status != 0:
             break   # the window is gone
         if "= " in line:
@@ -82,37 +100,65 @@ def opacities_until_exit(session, win, clicked):
             value = "opaque"
         else:
             fail("unexpected xprop output: %s" % line)
-        if not samples or samples[-1] != value:
-            samples.append(value)
-        if middle is None and seen - clicked >= 0.25 and isinstance(value, int):
-            middle = value
-            log("opacity %d at %.0f ms" % (value, (seen - clicked) * 1000))
-    return samples, middle
+        if not looks or looks[-1].value != value:
+            looks.append(Look(asked, answered, value))
+    return looks
 
 
-def check_fade(samples, middle):
+def fade_began_by(looks, fade):
+    """The latest time (since the click) at which the fade can have begun,
+    from the looks that saw it under way: the fade sets the opacity from the
+    time since it began, so a look answered at time t that saw the fraction
+    f came at least (1 - f) * fade after the fade began."""
+    times = [look.answered - (1 - look.fraction()) * fade for look in looks
+             if look.value != "opaque"]
+    return min(times) if times else None
+
+
+# How much later than its time a step of the fade may reach the screen: the
+# fade sets the opacity every 15 ms, from the time since it began, and a
+# busy machine delays a step but not the fade's clock.
+STEP_LATENESS = 0.15
+
+
+def check_fade(looks, fade):
+    """What the user sees of the fade: the window grows fainter step by step
+    from opaque to nearly nothing, and no faster than the fade's time. A
+    busy machine only delays the looks and the steps, so each bound holds
+    however late they come."""
+    log("opacity went: %s" % ", ".join("%.3f at %.0f ms" % (look.fraction(), look.asked * 1000)
+                                        for look in looks))
     # Fully opaque may come first, before the first step of the fade.
-    if samples and samples[0] == "opaque":
-        samples = samples[1:]
-    check(len(samples) >= 3, "opacity took %d values during the fade, expected several" % len(samples))
-    previous = OPAQUE + 1
-    for value in samples:
-        check(isinstance(value, int), "the opacity became %r in the middle of the fade" % value)
-        check(value < previous, "the opacity rose from %d to %d during the fade" % (previous, value))
-        previous = value
-    # The fade starts from (nearly) opaque; xdotool itself takes a while to
-    # return from the click, so the first look comes a little into the fade.
-    check(samples[0] >= OPAQUE * 0.6,
-          "the first opacity seen was %d of %d; the fade did not start opaque" % (samples[0], OPAQUE))
-    # It spreads over the fade: a look from 250 ms on, at first, still sees
-    # the window partly there.
-    check(middle is not None, "no opacity seen from 250 ms after the click on")
-    check(OPAQUE * 0.1 <= middle <= OPAQUE * 0.7,
-          "opacity %d of %d at the middle of the fade" % (middle, OPAQUE))
-    # A fade runs to the end: the last look before the window went saw at
-    # most a quarter of full opacity (a look every few milliseconds sees that).
-    check(previous <= OPAQUE / 4,
-          "the lowest opacity seen was %d of %d; the fade stopped early" % (previous, OPAQUE))
+    if looks and looks[0].value == "opaque":
+        looks = looks[1:]
+    check(len(looks) >= 3, "opacity took %d values during the fade, expected several" % len(looks))
+    for earlier, later in zip(looks, looks[1:]):
+        check(isinstance(later.value, int), "the opacity became %r in the middle of the fade"
+              % later.value)
+        check(later.value < earlier.value, "the opacity rose from %d to %d during the fade"
+              % (earlier.value, later.value))
+    first, last = looks[0].fraction(), looks[-1].fraction()
+    # The fade starts from (nearly) opaque: the first look that sees it
+    # comes a little into the fade.
+    check(first >= 0.6, "the first opacity seen was %.3f; the fade did not start opaque" % first)
+    # It runs to the end: the last look before the window went saw at most
+    # a quarter of full opacity.
+    check(last <= 0.25, "the lowest opacity seen was %.3f; the fade stopped early" % last)
+    check(any(0.15 <= look.fraction() <= 0.85 for look in looks),
+          "no look saw the window half faded: %s" % [round(look.fraction(), 3) for look in looks])
+    # Between any two looks the opacity fell by what the fade takes that
+    # long for: each saw a step at the earliest when the program made it,
+    # and at the latest a step late. A fade held back and then hurried
+    # fails here.
+    for i, earlier in enumerate(looks):
+        for later in looks[i + 1:]:
+            drop = earlier.fraction() - later.fraction()
+            apart = later.answered - earlier.asked
+            check(apart >= drop * fade - STEP_LATENESS,
+                  "the opacity fell from %.3f to %.3f within %.0f ms (from %.0f ms after the "
+                  "click on); the fade takes %.0f ms for that"
+                  % (earlier.fraction(), later.fraction(), apart * 1000, earlier.asked * 1000,
+                     drop * fade * 1000))
 
 
 def main(argv):
@@ -149,28 +195,35 @@ def main(argv):
 
         session.pointer_to(*session.in_window(win, *design.centre("Button2")))
         time.sleep(0.3)
+        fade = design.exit_fade()
         clicked = time.monotonic()
         if args.state == "again":
             session.xdotool("click", "--repeat", AGAIN_CLICKS, "--delay", AGAIN_APART_MS, "1")
-            samples = None
         else:
             session.xdotool("click", "1")
-            samples, middle = opacities_until_exit(session, win, clicked)
+        looks = opacities_until_exit(session, win, clicked)
         status = session.wait_exit(4)
         took = time.monotonic() - clicked
         log("program ended %.0f ms after the click, status %d" % (took * 1000, status))
         check(status == 0, "exit status %d, expected 0" % status)
-        fade = design.exit_fade()
         check(took >= fade * 0.9, "the program ended only %.0f ms after the click; the fade "
               "takes %.0f ms" % (took * 1000, fade * 1000))
+        # About half a second after the click: the fade, and what a busy
+        # machine adds to delivering the click and ending the process.
+        check(took <= fade + END_LATENESS, "the program took %.0f ms to end after the click; "
+              "the fade takes %.0f ms" % (took * 1000, fade * 1000))
         if args.state == "again":
-            # Each further fade would add a whole one.
-            check(took < 2 * fade, "the program ended %.2f s after the first click: the later "
-                  "clicks faded the window again" % took)
+            # The later clicks come during the fade; a further fade would
+            # begin when the first ended and keep the program a whole fade
+            # longer after the fade's end.
+            began = fade_began_by(looks, fade)
+            check(began is not None, "no look saw the window fade")
+            after = took - began - fade
+            log("the program ended %.0f ms after the fade's end" % (after * 1000))
+            check(after < AGAIN_LATENESS, "the program ended %.0f ms after the fade's end: the "
+                  "later clicks faded the window again" % (after * 1000))
         else:
-            check(took <= 3, "the program took %.0f ms to end after the click" % (took * 1000))
-            log("opacity went: %s" % samples)
-            check_fade(samples, middle)
+            check_fade(looks, fade)
 
 
 if __name__ == "__main__":
