@@ -54,9 +54,10 @@ QByteArray Sample()
 QByteArray SampleThen1GiB(const QByteArray &sample)
 {
     const QByteArray line = sample.left(sample.indexOf('\n') + 1);
+    const qsizetype size = sample.size() + (qsizetype(1) << 30);
     QByteArray bytes = sample;
-    bytes.reserve(sample.size() + (qint64(1) << 30));
-    while (bytes.size() < bytes.capacity() - line.size())
+    bytes.reserve(size);
+    while (bytes.size() + line.size() <= size)
         bytes += line;
     return bytes;
 }

@@ -7,7 +7,7 @@ value, the baseline's value measured in the same run, and their ratio.
 With --windows WINDOWS_BUILD_DIR it times only the start-up of the Windows
 program and its start screen under Wine, and the program against itself.
 
-usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--pairs N] [--rounds N] [--only startup]
+usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--pairs N] [--same] [--rounds N] [--only startup]
        run_benchmarks.py BUILD_DIR SOURCE_DIR --windows WINDOWS_BUILD_DIR [--runs N]
 """
 
