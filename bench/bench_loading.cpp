@@ -1,103 +1,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
-// Loading a question file: the sample; the sample followed by 1 GiB of
-// further lines; and a first line of 100 MB followed by the rest of the
-// sample, in Windows-1251 like the sample and in UTF-8. For each: the loader
-// on the bytes in memory and on the real file; the floor reads the same file
-// with read() and finds its 125th line end with memchr.
+// Loading a question file from its path: the sample; the sample followed by
+// 1 GiB of further lines, which the loader must not read; and a first line
+// of 100 MB before the rest of the sample, in Windows-1251 like the sample
+// and in UTF-8, against the floor of reading the same file with read() and
+// finding its 125th line end with memchr.
 //
-// It builds against any version of the loader that has these functions, so
-// that scripts/bench can measure an earlier one in the same run.
-//
-// usage: bench_loading FIXTURE_DIR [benchmark options]
+// usage: bench_loading FIXTURE_DIR [Qt Test options]
 // The question files are written into FIXTURE_DIR unless they are there.
 
 #include "load_questions.h"
-#include "question_lines.h"
-#include "question_decoding.h"
-
-#include "sample_file.h"
-
-#include <benchmark/benchmark.h>
+#include "question_table.h"
 
 #include <QDir>
 #include <QFile>
-#include <QString>
 #include <QStringDecoder>
+#include <QTest>
 
-#include <cstdio>
 #include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr int kLines = kQuestionLineCount;
-
-struct Fixture
+qint64 ReadToLine125(const QByteArray &path)
 {
-    std::string name;
-    QByteArray bytes;
-    QString path;
-};
-
-// The floor: plain read() into a buffer and memchr for line ends until the
-// 125th. Returns the bytes read.
-qint64 ReadToLine125(const char *path)
-{
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return -1;
     static char buffer[64 * 1024];
     int lines = 0;
     qint64 total = 0;
-    while (lines < kLines) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got <= 0)
-            break;
+    ssize_t got = 0;
+    while (lines < kQuestionLineCount && (got = ::read(fd, buffer, sizeof buffer)) > 0) {
         total += got;
-        const char *pos = buffer;
-        const char *const end = buffer + got;
-        while (lines < kLines) {
-            const void *lf = std::memchr(pos, '\n', std::size_t(end - pos));
-            if (!lf)
-                break;
+        for (const char *pos = buffer;
+             lines < kQuestionLineCount
+             && (pos = static_cast<const char *>(std::memchr(pos, '\n', std::size_t(buffer + got - pos))));
+             ++pos)
             ++lines;
-            pos = static_cast<const char *>(lf) + 1;
-        }
     }
     ::close(fd);
     return total;
 }
 
-QByteArray SampleThenFurtherLines(const QByteArray &sample, qint64 further)
+QByteArray Sample()
 {
-    const QByteArray line = sample.left(sample.indexOf('\n') + 1);   // the sample's own first line
-    QByteArray bytes;
-    bytes.reserve(sample.size() + further);
-    bytes += sample;
-    while (bytes.size() + line.size() <= sample.size() + further)
+    QFile file(QStringLiteral(SAMPLE_QUESTION_FILE));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray SampleThen1GiB(const QByteArray &sample)
+{
+    const QByteArray line = sample.left(sample.indexOf('\n') + 1);
+    const qsizetype size = sample.size() + (qsizetype(1) << 30);
+    QByteArray bytes = sample;
+    bytes.reserve(size);
+    while (bytes.size() + line.size() <= size)
         bytes += line;
-    bytes += QByteArray(sample.size() + further - bytes.size(), '-');
     return bytes;
 }
 
-QByteArray LongFirstLine(const QByteArray &sample, qint64 length)
+// The sample's first question over and over as its first line.
+QByteArray LongFirstLine(const QByteArray &sample)
 {
-    // The sample's first question, without its line end, over and over.
     const qsizetype firstEnd = sample.indexOf('\r');
     const QByteArray words = sample.left(firstEnd) + ' ';
     QByteArray bytes;
-    bytes.reserve(length + sample.size());
-    while (bytes.size() + words.size() <= length)
+    bytes.reserve(100'000'000 + sample.size());
+    while (bytes.size() + words.size() <= 100'000'000)
         bytes += words;
-    bytes += QByteArray(length - bytes.size(), 'x');
-    bytes += sample.mid(firstEnd);
-    return bytes;
+    bytes += QByteArray(100'000'000 - bytes.size(), 'x');
+    return bytes + sample.mid(firstEnd);
 }
 
 QByteArray Utf8(const QByteArray &cp1251)
@@ -106,78 +81,81 @@ QByteArray Utf8(const QByteArray &cp1251)
     return QString(decoder(cp1251)).toUtf8();
 }
 
-void Fail(const char *what, const QString &path)
-{
-    std::fprintf(stderr, "bench_loading: %s %s\n", what, qPrintable(path));
-    std::exit(2);
-}
-
-// The file's bytes, written first if it is not there yet.
-QByteArray Bytes(const QString &path, QByteArray (*make)())
-{
-    QFile file(path);
-    if (file.exists()) {
-        if (!file.open(QIODevice::ReadOnly))
-            Fail("cannot read", path);
-        return file.readAll();
-    }
-    const QByteArray bytes = make();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        Fail("cannot write", path);
-    return bytes;
-}
-
-void Register(const Fixture &f)
-{
-    benchmark::RegisterBenchmark(("parse/" + f.name).c_str(), [&f](benchmark::State &state) {
-        for (auto _ : state)
-            benchmark::DoNotOptimize(ParseQuestionFile(f.bytes));
-    });
-    benchmark::RegisterBenchmark(("load/" + f.name).c_str(), [&f](benchmark::State &state) {
-        for (auto _ : state) {
-            QuestionTable table;
-            const LoadResult result = LoadQuestions(table, f.path);
-            if (result.status != LoadResult::Status::Loaded)
-                state.SkipWithError("the file did not load");
-            benchmark::DoNotOptimize(table);
-        }
-    });
-    const std::string path = QFile::encodeName(f.path).toStdString();
-    benchmark::RegisterBenchmark(("read/" + f.name).c_str(), [path](benchmark::State &state) {
-        for (auto _ : state) {
-            if (ReadToLine125(path.c_str()) <= 0)
-                state.SkipWithError("nothing read");
-        }
-    });
-}
-
 } // namespace
+
+class BenchLoading : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit BenchLoading(const QString &fixtures) : fixtures_(fixtures) {}
+
+private slots:
+    void initTestCase()
+    {
+        const QByteArray sample = Sample();
+        QVERIFY2(!sample.isEmpty(), SAMPLE_QUESTION_FILE);
+        const std::pair<const char *, QByteArray (*)(const QByteArray &)> files[] = {
+            {"sample", [](const QByteArray &s) { return s; }},
+            {"sample_then_1GiB", SampleThen1GiB},
+            {"first_line_100MB", LongFirstLine},
+            {"first_line_100MB_utf8", [](const QByteArray &s) { return LongFirstLine(Utf8(s)); }},
+        };
+        for (const auto &[name, make] : files) {
+            QFile file(Path(name));
+            if (file.exists())
+                continue;
+            const QByteArray bytes = make(sample);
+            QVERIFY2(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size(),
+                     qPrintable(file.fileName()));
+        }
+    }
+
+    void load_data() { Rows({"sample", "sample_then_1GiB", "first_line_100MB", "first_line_100MB_utf8"}); }
+    void load()
+    {
+        QFETCH(QString, path);
+        QBENCHMARK {
+            QuestionTable table;
+            QCOMPARE(LoadQuestions(table, path).status, LoadResult::Status::Loaded);
+        }
+    }
+
+    void read_data() { Rows({"first_line_100MB", "first_line_100MB_utf8"}); }
+    void read()
+    {
+        QFETCH(QString, path);
+        const QByteArray name = QFile::encodeName(path);
+        QBENCHMARK {
+            QVERIFY(ReadToLine125(name) > 0);
+        }
+    }
+
+private:
+    QString Path(const char *name) const
+    {
+        return QDir(fixtures_).filePath(QLatin1String(name) + QLatin1String(".txt"));
+    }
+
+    void Rows(std::initializer_list<const char *> names) const
+    {
+        QTest::addColumn<QString>("path");
+        for (const char *name : names)
+            QTest::newRow(name) << Path(name);
+    }
+
+    QString fixtures_;
+};
 
 int main(int argc, char *argv[])
 {
-    benchmark::Initialize(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_loading FIXTURE_DIR [benchmark options]\n");
+    if (argc < 2) {
+        std::fputs("usage: bench_loading FIXTURE_DIR [Qt Test options]\n", stderr);
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
-
-    std::vector<std::unique_ptr<Fixture>> fixtures;
-    const auto add = [&](std::string name, QByteArray (*make)()) {
-        auto f = std::make_unique<Fixture>();
-        f->name = std::move(name);
-        f->path = dir.filePath(QString::fromStdString(f->name) + QStringLiteral(".txt"));
-        f->bytes = Bytes(f->path, make);
-        fixtures.push_back(std::move(f));
-    };
-    add("sample", [] { return SampleFileBytes(); });
-    add("sample_then_1GiB", [] { return SampleThenFurtherLines(SampleFileBytes(), qint64(1) << 30); });
-    add("first_line_100MB", [] { return LongFirstLine(SampleFileBytes(), 100'000'000); });
-    add("first_line_100MB_utf8", [] { return LongFirstLine(Utf8(SampleFileBytes()), 100'000'000); });
-
-    for (const auto &f : fixtures)
-        Register(*f);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BenchLoading bench(QString::fromLocal8Bit(argv[1]));
+    argv[1] = argv[0];
+    return QTest::qExec(&bench, argc - 1, argv + 1);
 }
+
+#include "bench_loading.moc"

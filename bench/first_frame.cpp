@@ -12,7 +12,7 @@
 // and their first damage once mapped is the program's first frame.
 //
 // usage: first_frame [--managed] WORKDIR PROGRAM [ARGS...]
-// prints: first_frame_ms=F map_ms=M max_rss_kib=R
+// prints: first_frame_ms=F max_rss_kib=R
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -103,7 +103,7 @@ int main(int argc, char *argv[])
     }
 
     std::map<xcb_window_t, Watched> windows;
-    std::optional<double> mapMs, frameMs;
+    std::optional<double> frameMs;
     pollfd connection{xcb_get_file_descriptor(x), POLLIN, 0};
     while (!frameMs) {
         if (MillisecondsSince(start) > 30000)
@@ -141,11 +141,8 @@ int main(int argc, char *argv[])
             const auto *map = reinterpret_cast<xcb_map_notify_event_t *>(event);
             const auto it = windows.find(map->window);
             if (it != windows.end() && !map->override_redirect
-                && (!underWindowManager || it->second.managed)) {
+                && (!underWindowManager || it->second.managed))
                 it->second.mapped = true;
-                if (!mapMs)
-                    mapMs = MillisecondsSince(start);
-            }
         } else if (type == damageNotify) {
             const auto *notify = reinterpret_cast<xcb_damage_notify_event_t *>(event);
             const auto it = windows.find(notify->drawable);
@@ -171,7 +168,6 @@ int main(int argc, char *argv[])
 
     if (!frameMs)
         Fail("no frame within 30 s");
-    std::printf("first_frame_ms=%.3f map_ms=%.3f max_rss_kib=%ld\n", *frameMs, mapMs.value_or(-1),
-                usage.ru_maxrss);
+    std::printf("first_frame_ms=%.3f max_rss_kib=%ld\n", *frameMs, usage.ru_maxrss);
     return 0;
 }

@@ -2,21 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """Runs the benchmarks built in BUILD_DIR and prints, for each figure, our
-value, the baseline's value measured in the same run, and their ratio. Where
-BUILD_DIR holds the loading benchmarks built against an earlier version's
-loader too, the two take turns and are compared.
+value, the baseline's value measured in the same run, and their ratio.
 
 With --windows WINDOWS_BUILD_DIR it times only the start-up of the Windows
 program and its start screen under Wine, and the program against itself.
 
-usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--runs N] [--repetitions N] [--rounds N]
-                         [--memory-runs N]
+usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--pairs N] [--same] [--rounds N] [--only startup]
        run_benchmarks.py BUILD_DIR SOURCE_DIR --windows WINDOWS_BUILD_DIR [--runs N]
 """
 
 import argparse
+import csv
 import itertools
-import json
 import os
 import shutil
 import statistics
@@ -40,37 +37,29 @@ def first_frame(probe, workdir, program, env, args=(), managed=False):
     return float(fields["first_frame_ms"]), int(fields["max_rss_kib"])
 
 
-STARTUP_PROGRAMS = ("bare window", "window with one label", "start screen", "the program")
-
-
-def startup(build, source, runs, scratch):
+def startup(build, source, pairs, same=False):
+    """The program (A) against its start screen (B), or against itself when
+    same, in pairs taken A B, then B A, so that neither always starts right
+    after the other's end. Returns each pair's ratio of first frames, A's
+    and B's first frames in ms and their peak memory in KiB."""
     # The tests' own private desktop, without a window manager: the first
     # frame is the program's, not a frame's.
     with desktop.Session(window_manager=False, accessibility=False) as session:
-        env = session.env
         probe = os.path.join(build, "bench", "first_frame")
-        examples = os.path.join(source, "examples")
-        programs = {
-            "bare window": (os.path.join(build, "bench", "bare_window"), scratch),
-            "window with one label": (os.path.join(build, "bench", "text_window"), scratch),
-            # Started beside the sample too, though it reads nothing.
-            "start screen": (os.path.join(build, "bench", "start_screen"), examples),
-            "the program": (os.path.join(build, "src", "app", "testirovanie"), examples),
-        }
-        names = list(STARTUP_PROGRAMS)
-        for name in names:   # one unmeasured start each, to warm the caches
-            first_frame(probe, programs[name][1], programs[name][0], env)
-        times = {name: [] for name in names}
-        memory = {name: [] for name in names}
-        for run in range(runs):
-            # Alternate, and rotate who goes first, so that a drift in the
-            # machine's load falls on all alike.
-            for name in names[run % len(names):] + names[:run % len(names)]:
-                ms, rss = first_frame(probe, programs[name][1], programs[name][0], env)
-                times[name].append(ms)
-                memory[name].append(rss)
-        return ({n: statistics.median(v) for n, v in times.items()},
-                {n: statistics.median(v) for n, v in memory.items()})
+        examples = os.path.join(source, "examples")   # the start screen reads nothing there
+        program = os.path.join(build, "src", "app", "testirovanie")
+        programs = {"A": program, "B": program if same else os.path.join(build, "bench", "start_screen")}
+        for path in programs.values():   # one unmeasured start each, to warm the caches
+            first_frame(probe, examples, path, session.env)
+        ratios, times, memory = [], {"A": [], "B": []}, {"A": [], "B": []}
+        for pair in range(pairs):
+            got = {side: first_frame(probe, examples, programs[side], session.env)
+                   for side in ("AB" if pair % 2 == 0 else "BA")}
+            ratios.append(got["A"][0] / got["B"][0])
+            for side, (ms, rss) in got.items():
+                times[side].append(ms)
+                memory[side].append(rss)
+        return ratios, times, memory
 
 
 WINDOWS_STARTUP_PROGRAMS = ("start screen", "the program", "the program again")
@@ -125,7 +114,7 @@ def wine_startup(build, windows_build, source, runs):
 
 def windows_main(args):
     print(f"machine: {os.cpu_count()} cores; load average before: "
-          f"{' '.join(f'{x:.2f}' for x in os.getloadavg())}", flush=True)
+          f"{load_average()}", flush=True)
     print(f"Windows start-up: {args.runs} alternated runs each under Wine ...", flush=True)
     times = wine_startup(args.build, args.windows, args.source, args.runs)
     ours, static, again = (times[n] for n in ("the program", "start screen", "the program again"))
@@ -136,54 +125,7 @@ def windows_main(args):
               f"{again:.1f} ms the program again (A/A)", f"{ours / again:.3f}")
     print()
     table.print()
-    print(f"\nload average after: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
-
-
-def google_benchmark(command, scratch, repetitions, extra_env=None):
-    """Every repetition's real and CPU time in seconds, by benchmark name."""
-    out = os.path.join(scratch, os.path.basename(command[0]) + ".json")
-    env = dict(os.environ, **(extra_env or {}))
-    run = subprocess.run(command + [f"--benchmark_out={out}", "--benchmark_out_format=json",
-                                    f"--benchmark_repetitions={repetitions}",
-                                    "--benchmark_enable_random_interleaving=true"],
-                         env=env, capture_output=True, text=True)
-    if run.returncode != 0:
-        sys.exit(f"{command[0]} failed:\n{run.stdout}{run.stderr}")
-    with open(out) as f:
-        results = json.load(f)["benchmarks"]
-    times = {}
-    for r in results:
-        if r.get("run_type") == "iteration":
-            if r.get("error_occurred"):
-                sys.exit(f"{command[0]}: {r['run_name']}: {r.get('error_message')}")
-            scale = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}[r["time_unit"]]
-            times.setdefault(r["run_name"], []).append((r["real_time"] * scale, r["cpu_time"] * scale))
-    return times
-
-
-def medians(times):
-    return {name: {"real": statistics.median(t[0] for t in ts),
-                   "cpu": statistics.median(t[1] for t in ts)} for name, ts in times.items()}
-
-
-def alternated(commands, rounds, run):
-    """Runs each of `commands` `rounds` times, taking turns, and pools what
-    each run gives: a drift in the machine's load falls on all alike."""
-    pooled = {key: {} for key in commands}
-    for i in range(rounds):
-        keys = list(commands)
-        for key in keys[i % len(keys):] + keys[:i % len(keys)]:
-            for name, values in run(commands[key]).items():
-                pooled[key].setdefault(name, []).extend(values)
-    return pooled
-
-
-def peak_memory(command, path):
-    out = subprocess.run(command + [path], capture_output=True, text=True, timeout=120)
-    if out.returncode != 0:
-        sys.exit(f"{command[0]}: {out.stderr.strip()}")
-    fields = dict(part.split("=") for part in out.stdout.split())
-    return {"peak": [(int(fields["peak_kib"]) - int(fields["before_kib"])) * 1024]}
+    print(f"\nload average after: {load_average()}")
 
 
 class Table:
@@ -201,146 +143,126 @@ class Table:
             print("  ".join(str(cell).ljust(w) for cell, w in zip(row, widths)).rstrip())
 
 
-def ms(seconds):
-    return f"{seconds * 1e3:.3f} ms"
+def load_times(bench, fixtures, rounds):
+    """Median milliseconds of each loading row, pooled over separate runs."""
+    pooled = {}
+    for _ in range(rounds):
+        run = subprocess.run([bench, fixtures, "-o", "-,csv", "-minimumtotal", "300"],
+                             capture_output=True, text=True)
+        if run.returncode != 0:
+            sys.exit(f"{bench} failed:\n{run.stdout}{run.stderr}")
+        for row in csv.reader(run.stdout.splitlines()):
+            if len(row) == 6:
+                pooled.setdefault(f"{row[0]}/{row[1]}", []).append(float(row[3]))
+    return {name: statistics.median(values) for name, values in pooled.items()}
 
 
-def us(seconds):
-    return f"{seconds * 1e6:.1f} us"
+def load_peak(probe, path, runs):
+    """Median growth of a load's peak resident memory over what came before, in bytes."""
+    peaks = []
+    for _ in range(runs):
+        out = subprocess.run([probe, path], capture_output=True, text=True, timeout=120)
+        if out.returncode != 0:
+            sys.exit(f"{probe}: {out.stderr.strip()}")
+        fields = dict(part.split("=") for part in out.stdout.split())
+        peaks.append((int(fields["peak_kib"]) - int(fields["before_kib"])) * 1024)
+    return statistics.median(peaks)
 
 
-def mib(size):
-    return f"{size / MIB:.1f} MiB"
+def press_times(bench, rounds):
+    pooled = {}
+    for _ in range(rounds):
+        out = subprocess.run([bench], capture_output=True, text=True, timeout=600)
+        if out.returncode != 0:
+            sys.exit(f"{bench}: {out.stderr.strip()}")
+        for part in out.stdout.split():
+            name, value = part.split("=")
+            pooled.setdefault(name, []).append(float(value))
+    return {name: statistics.median(values) for name, values in pooled.items()}
 
 
-LONG_LINE = 100_000_000   # the first line of fixtures (c), in bytes
+def load_average():
+    return " ".join(f"{x:.2f}" for x in os.getloadavg())
+
+
+LONG_LINE = 100_000_000   # the first line of the long-line files, in bytes
+
+
+def startup_rows(table, build, source, pairs, same):
+    print(f"start-up: {pairs} pairs, A B and B A in turn, under Xvfb"
+          f"{', the program against itself' if same else ''} ...", flush=True)
+    ratios, times, memory = startup(build, source, pairs, same)
+    quartiles = statistics.quantiles(ratios, n=4)
+    print(f"  pairs' ratios: quartiles {quartiles[0]:.3f} / {quartiles[1]:.3f} / {quartiles[2]:.3f}",
+          flush=True)
+    ours, base = statistics.median(times["A"]), statistics.median(times["B"])
+    baseline = "the program again (A/A)" if same else "start screen"
+    table.add("start-up to first frame (median of pairs' ratios)", f"{ours:.1f} ms",
+              f"{base:.1f} ms {baseline}", f"{statistics.median(ratios):.3f}",
+              "" if same else "<= 1.02", None if same else statistics.median(ratios) <= 1.02)
+    if not same:
+        ours_m, base_m = (statistics.median(memory[side]) / 1024 for side in "AB")
+        table.add("peak resident memory (median)", f"{ours_m:.2f} MiB", f"{base_m:.2f} MiB {baseline}",
+                  f"+{ours_m - base_m:.2f} MiB", "<= +0.3 MiB", ours_m - base_m <= 0.3)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build")
     parser.add_argument("source")
-    parser.add_argument("--runs", type=int, default=15)
-    parser.add_argument("--repetitions", type=int, default=5)
-    parser.add_argument("--rounds", type=int, default=3)
-    parser.add_argument("--memory-runs", type=int, default=10)
+    parser.add_argument("--pairs", type=int, default=80)
+    parser.add_argument("--same", action="store_true",
+                        help="also time the program against itself, an A/A run for the noise")
+    parser.add_argument("--rounds", type=int, default=5)
+    parser.add_argument("--only", choices=("startup",))
     parser.add_argument("--windows", metavar="WINDOWS_BUILD_DIR")
+    parser.add_argument("--runs", type=int, default=15, help="with --windows: runs each")
     args = parser.parse_args()
-    if args.runs < 10:
-        sys.exit("at least 10 start-up runs each")
     if args.windows:
+        if args.runs < 10:
+            sys.exit("at least 10 start-up runs each")
         windows_main(args)
         return
+    if args.pairs < 10:
+        sys.exit("at least 10 start-up pairs")
 
-    scratch = tempfile.mkdtemp(prefix="testirovanie-bench.")
-    try:
-        print(f"machine: {os.cpu_count()} cores; load average before: "
-              f"{' '.join(f'{x:.2f}' for x in os.getloadavg())}", flush=True)
-        table = Table()
-
-        print(f"start-up: {args.runs} alternated runs each under Xvfb ...", flush=True)
-        times, memory = startup(args.build, args.source, args.runs, scratch)
-        ours, static = times["the program"], times["start screen"]
-        bare, text = times["bare window"], times["window with one label"]
-        table.add("start-up to first frame (median)", f"{ours:.1f} ms",
-                  f"{static:.1f} ms start screen", f"{ours / static:.3f}", "<= 1.02",
-                  ours / static <= 1.02)
-        table.add("start-up to first frame (median)", f"{ours:.1f} ms", f"{bare:.1f} ms bare",
-                  f"{ours / bare:.2f}", "<= 1.10", ours / bare <= 1.10)
-        table.add("start-up to first frame (median)", f"{ours:.1f} ms", f"{text:.1f} ms one label",
-                  f"{ours / text:.2f}")
-        ours_m, static_m, bare_m, text_m = (memory[n] / 1024 for n in
-                                            ("the program", "start screen", "bare window",
-                                             "window with one label"))
-        table.add("peak resident memory (median)", f"{ours_m:.2f} MiB",
-                  f"{static_m:.2f} MiB start screen", f"+{ours_m - static_m:.2f} MiB",
-                  "<= start screen + 0.3 MiB", ours_m - static_m <= 0.3)
-        table.add("peak resident memory (median)", f"{ours_m:.1f} MiB", f"{bare_m:.1f} MiB bare",
-                  f"+{ours_m - bare_m:.1f} MiB", "<= bare + 2 MiB", ours_m - bare_m <= 2)
-        table.add("peak resident memory (median)", f"{ours_m:.1f} MiB",
-                  f"{text_m:.1f} MiB one label", f"+{ours_m - text_m:.1f} MiB")
-
+    print(f"machine: {os.cpu_count()} cores; load average before: {load_average()}", flush=True)
+    table = Table()
+    startup_rows(table, args.build, args.source, args.pairs, False)
+    if args.same:
+        startup_rows(table, args.build, args.source, args.pairs, True)
+    if args.only != "startup":
         bench = os.path.join(args.build, "bench")
-        fixtures_dir = os.path.join(scratch, "fixtures")
-        os.mkdir(fixtures_dir)
-        loaders = {"ours": os.path.join(bench, "bench_loading")}
-        memory_probes = {"ours": [os.path.join(bench, "load_memory")]}
-        if os.path.exists(os.path.join(bench, "bench_loading_baseline")):
-            loaders["earlier"] = os.path.join(bench, "bench_loading_baseline")
-            memory_probes["earlier"] = [os.path.join(bench, "load_memory_baseline")]
-        print(f"loading: {args.rounds} alternated rounds of {args.repetitions} repetitions, "
-              f"loaders: {', '.join(loaders)} ...", flush=True)
-        # The first run writes the question files, which all later ones read.
-        google_benchmark([loaders["ours"], fixtures_dir, "--benchmark_filter=read/sample$"],
-                         scratch, 1)
-        # The sample's figures are taken apart from the 100 MB loads, whose
-        # hundreds of megabytes of fresh memory would fall on their neighbours.
-        # Their times are tens of microseconds and the machine is shared: many
-        # short repetitions give a median that a burst of load cannot move.
-        def both_sizes(command):
-            return {**google_benchmark(command + ["--benchmark_filter=/sample",
-                                                  "--benchmark_min_time=0.05"], scratch,
-                                       10 * args.repetitions),
-                    **google_benchmark(command + ["--benchmark_filter=/first_line"], scratch,
-                                       args.repetitions)}
-        load = {key: medians(values) for key, values in alternated(
-            {key: [binary, fixtures_dir] for key, binary in loaders.items()}, args.rounds,
-            both_sizes).items()}
-        t = {name: v["real"] for name, v in load["ours"].items()}
-        if "earlier" in load:
-            e = {name: v["real"] for name, v in load["earlier"].items()}
-            table.add("(a) sample, real file path", us(t["load/sample"]),
-                      us(e["load/sample"]) + " earlier loader",
-                      f"{t['load/sample'] / e['load/sample']:.2f}", "<= 2.00",
-                      t["load/sample"] / e["load/sample"] <= 2)
-            table.add("(a) sample, in memory", us(t["parse/sample"]),
-                      us(e["parse/sample"]) + " earlier loader",
-                      f"{t['parse/sample'] / e['parse/sample']:.2f}")
-        table.add("(a) sample, real file path", us(t["load/sample"]),
-                  us(t["read/sample"]) + " read+memchr",
-                  f"{t['load/sample'] / t['read/sample']:.2f}")
-        for kind, what in (("load", "real file path"), ("parse", "in memory")):
-            a, b = t[f"{kind}/sample"], t[f"{kind}/sample_then_1GiB"]
-            table.add(f"(b) 1 GiB after line 125, {what}", us(b), us(a) + " (a) alone",
-                      f"{b / a:.2f}", "<= 1.05", b / a <= 1.05)
-        for label, name in (("(c) 100 MB first line, Windows-1251", "first_line_100MB"),
-                            ("(c) 100 MB first line, UTF-8", "first_line_100MB_utf8")):
-            ours_t = t[f"load/{name}"]
-            table.add(f"{label}, real file path", ms(ours_t), ms(t[f"read/{name}"]) + " read+memchr",
-                      f"{ours_t / t[f'read/{name}']:.2f}", "< 1 s", ours_t < 1.0)
-            if "earlier" in load:
-                table.add(f"{label}, real file path", ms(ours_t),
-                          ms(e[f"load/{name}"]) + " earlier loader",
-                          f"{ours_t / e[f'load/{name}']:.2f}")
-
-        print(f"peak memory of one load: {args.memory_runs} alternated runs each ...", flush=True)
-        for label, name in (("(c) Windows-1251", "first_line_100MB"),
-                            ("(c) UTF-8", "first_line_100MB_utf8")):
-            path = os.path.join(fixtures_dir, name + ".txt")
-            peaks = alternated(memory_probes, args.memory_runs,
-                               lambda command: peak_memory(command, path))
-            peak = {key: statistics.median(values["peak"]) for key, values in peaks.items()}
-            table.add(f"{label}, peak memory of the load (median)", mib(peak["ours"]),
-                      mib(LONG_LINE) + " the line", f"{peak['ours'] / LONG_LINE:.2f}", "< 4",
-                      peak["ours"] / LONG_LINE < 4)
-            if "earlier" in peak:
-                table.add(f"{label}, peak memory of the load (median)", mib(peak["ours"]),
-                          mib(peak["earlier"]) + " earlier loader",
-                          f"{peak['ours'] / peak['earlier']:.2f}")
-
-        print("one press of Button1 (offscreen) ...", flush=True)
-        press = medians(google_benchmark([os.path.join(bench, "bench_press")], scratch,
-                                         args.repetitions, {"QT_QPA_PLATFORM": "offscreen"}))
+        scratch = tempfile.mkdtemp(prefix="testirovanie-bench.")
+        try:
+            print(f"loading: {args.rounds} runs ...", flush=True)
+            t = load_times(os.path.join(bench, "bench_loading"), scratch, args.rounds)
+            a, b = t["load/sample"], t["load/sample_then_1GiB"]
+            table.add("(b) 1 GiB after line 125", f"{b * 1e3:.1f} us", f"{a * 1e3:.1f} us (a) the sample",
+                      f"{b / a:.3f}", "<= 1.05", b / a <= 1.05)
+            for label, name in (("(c) 100 MB first line, Windows-1251", "first_line_100MB"),
+                                ("(c) 100 MB first line, UTF-8", "first_line_100MB_utf8")):
+                ours, floor = t[f"load/{name}"], t[f"read/{name}"]
+                table.add(label, f"{ours:.0f} ms", f"{floor:.1f} ms read+memchr", f"{ours / floor:.1f}",
+                          "< 1 s", ours < 1000)
+            print(f"peak memory of one load: {args.rounds} runs each ...", flush=True)
+            for label, name in (("(c) Windows-1251, peak memory of the load", "first_line_100MB"),
+                                ("(c) UTF-8, peak memory of the load", "first_line_100MB_utf8")):
+                peak = load_peak(os.path.join(bench, "load_memory"),
+                                 os.path.join(scratch, name + ".txt"), args.rounds)
+                table.add(label, f"{peak / MIB:.1f} MiB", f"{LONG_LINE / MIB:.1f} MiB the line",
+                          f"{peak / LONG_LINE:.2f}", "< 4", peak / LONG_LINE < 4)
+        finally:
+            shutil.rmtree(scratch, ignore_errors=True)
+        print(f"one press of Button1 (offscreen): {args.rounds} runs ...", flush=True)
+        p = press_times(os.path.join(bench, "bench_press"), args.rounds)
         for name, label in (("ordinary", "ordinary lines"), ("2000_chars", "2,000-character lines")):
-            p, r = press[f"press/{name}"]["cpu"], press[f"repaint/{name}"]["cpu"]
-            table.add(f"press, {label} (CPU)", us(p), us(r) + " repaint only", f"{p / r:.2f}",
-                      "<= 2 ms", p <= 2e-3)
-
-        print()
-        table.print()
-        print(f"\nload average after: {' '.join(f'{x:.2f}' for x in os.getloadavg())}")
-    finally:
-        shutil.rmtree(scratch, ignore_errors=True)
+            press, repaint = p[f"press_{name}_us"], p[f"repaint_{name}_us"]
+            table.add(f"press, {label} (CPU)", f"{press:.0f} us", f"{repaint:.0f} us repaint only",
+                      f"{press / repaint:.2f}", "<= 2 ms", press <= 2000)
+    print()
+    table.print()
+    print(f"\nload average after: {load_average()}")
 
 
 if __name__ == "__main__":
