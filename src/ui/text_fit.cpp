@@ -37,10 +37,16 @@ QString Start(const QString &text, qsizetype length)
     return start;
 }
 
-// The longest start of `text` that fits with "…" after it: the fit grows
-// with the length, so a halving search finds it in some twenty layouts.
+// The longest start of `text` that fits with "…" after it. On one line,
+// Qt's own elision, which shapes the text once; wrapped, a halving search,
+// as the fit grows with the length.
 QString CutToFit(const QString &text, const QFontMetrics &metrics, QSize room, TextFlow flow)
 {
+    if (flow == TextFlow::OneLine) {
+        const QString elided = metrics.elidedText(text, Qt::ElideRight, room.width());
+        if (elided.endsWith(kEllipsis))
+            return Start(elided, elided.size() - 1) + kEllipsis;
+    }
     qsizetype fitting = 0;
     qsizetype tooLong = text.size();
     while (tooLong - fitting > 1) {
@@ -53,18 +59,34 @@ QString CutToFit(const QString &text, const QFontMetrics &metrics, QSize room, T
     return Start(text, fitting) + kEllipsis;
 }
 
+QFontMetrics MetricsAt(const QFont &font, int pixels)
+{
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    return QFontMetrics(sized);
+}
+
 } // namespace
 
 FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow flow)
 {
-    QFont sized = font;
+    // Most texts fit as designed: one layout. A long one is tried at the
+    // smallest size next, and then the largest size that fits is found by
+    // halving between the two, each layout of the whole text being dear.
     const int designed = font.pixelSize();
-    for (int pixels = designed; pixels >= kSmallestTextPixels; --pixels) {
-        sized.setPixelSize(pixels);
-        if (Fits(text, QFontMetrics(sized), room, flow))
-            return {pixels, text, false};
-    }
+    if (Fits(text, MetricsAt(font, designed), room, flow))
+        return {designed, text, false};
     const int smallest = std::min(designed, kSmallestTextPixels);
-    sized.setPixelSize(smallest);
-    return {smallest, CutToFit(text, QFontMetrics(sized), room, flow), true};
+    if (smallest == designed || !Fits(text, MetricsAt(font, smallest), room, flow))
+        return {smallest, CutToFit(text, MetricsAt(font, smallest), room, flow), true};
+    int fitting = smallest;
+    int tooLarge = designed;
+    while (tooLarge - fitting > 1) {
+        const int middle = (fitting + tooLarge) / 2;
+        if (Fits(text, MetricsAt(font, middle), room, flow))
+            fitting = middle;
+        else
+            tooLarge = middle;
+    }
+    return {fitting, text, false};
 }
