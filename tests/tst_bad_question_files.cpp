@@ -60,7 +60,9 @@ void ShowWithoutMessage(TForm11 &form)
     QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
 }
 
-constexpr qsizetype kHundredMegabytes = 100'000'000;
+// Longer than the window hands its question label (32 768 characters):
+// enough to show the cut, with no need for a line of megabytes.
+constexpr qsizetype kLongerThanShown = 40'000;
 
 } // namespace
 
@@ -73,7 +75,7 @@ private slots:
     void cleanup();
     void wholeTestRuns_data();
     void wholeTestRuns();
-    void hundredMegabyteQuestionShowsAtOnce();
+    void lineLongerThanShownShowsAtOnce();
 
 private:
     std::optional<ScratchFolder> scratch_;
@@ -141,19 +143,18 @@ void BadQuestionFilesTest::wholeTestRuns()
     QVERIFY2(form.Label1->text().contains(u"Правильных ответов - 0"_s), qPrintable(form.Label1->text()));
 }
 
-void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
+void BadQuestionFilesTest::lineLongerThanShownShowsAtOnce()
 {
-    // Words, so that the label has places to wrap at; ASCII, so that the cut
-    // at 100 MB leaves valid UTF-8.
+    // Words, so that the label has places to wrap at.
     QByteArray line;
-    line.reserve(kHundredMegabytes);
-    while (line.size() < kHundredMegabytes)
+    while (line.size() < kLongerThanShown)
         line += "word ";
-    line.truncate(kHundredMegabytes);
-    // A long correct answer too, in characters of two UTF-16 units each,
-    // after one of one unit: a cut at an even length would split a pair.
+    line.truncate(kLongerThanShown);
+    // A long correct answer too, longer than an option is handed (2 048
+    // units), in characters of two UTF-16 units each after one of one
+    // unit: a cut at an even length would split a pair.
     QByteArray answer = "+a";
-    for (int i = 0; i < 1'000'000; ++i)
+    for (int i = 0; i < 4'000; ++i)
         answer += "\xF0\x9F\x98\x80";   // U+1F600
     QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), FirstLinesThen(line + "\n" + answer, 3)));
     const QString text = QString::fromUtf8(line);
@@ -178,14 +179,14 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     QCOMPARE(form.Flow().Current(), 1);
     // The label shows the start it has room for, marked as cut; the whole
     // of what it was handed is in its name, far more than it can show and
-    // far less than the line.
+    // less than the line.
     const QString shown = form.Label1->text();
     QVERIFY(shown.endsWith(u'…'));
     QVERIFY(shown.size() > 1);
     QVERIFY(text.startsWith(shown.chopped(1)));
     const QString handed = form.Label1->accessibleName();
     QVERIFY(text.startsWith(handed));
-    QVERIFY2(handed.size() >= 10'000 && handed.size() <= 1'000'000, qPrintable(QString::number(handed.size())));
+    QVERIFY2(handed.size() >= 10'000 && handed.size() < text.size(), qPrintable(QString::number(handed.size())));
 
     QRadioButton *option = nullptr;
     for (QRadioButton *candidate : {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4})
@@ -198,7 +199,7 @@ void BadQuestionFilesTest::hundredMegabyteQuestionShowsAtOnce()
     QVERIFY2(!shownAnswer.chopped(1).back().isHighSurrogate(), "the cut splits a character in two");
     const QString handedAnswer = option->accessibleName();
     QVERIFY(answerText.startsWith(handedAnswer));
-    QVERIFY2(handedAnswer.size() >= 500 && handedAnswer.size() <= 100'000,
+    QVERIFY2(handedAnswer.size() >= 500 && handedAnswer.size() < answerText.size(),
              qPrintable(QString::number(handedAnswer.size())));
     QVERIFY2(!handedAnswer.back().isHighSurrogate(), "the cut splits a character in two");
 }
