@@ -16,11 +16,21 @@ export FONTCONFIG_FILE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/no-host-fon
 make_wine_prefix() {
     local prefix=$1
     mkdir -p "$prefix"
-    WINEPREFIX=$prefix wineboot -i >"$prefix.boot.log" 2>&1 || {
+    # Wine's first start in a new prefix has failed now and then on a busy
+    # machine ("could not load kernel32.dll") and then worked in a fresh
+    # folder: one more try, the failure shown, before giving up.
+    if ! WINEPREFIX=$prefix wineboot -i >"$prefix.boot.log" 2>&1; then
         cat "$prefix.boot.log" >&2
-        echo "wineboot failed for $prefix" >&2
-        return 1
-    }
+        echo "wineboot failed for $prefix; once more in a fresh folder" >&2
+        WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+        rm -rf "$prefix"
+        mkdir -p "$prefix"
+        WINEPREFIX=$prefix wineboot -i >"$prefix.boot.log" 2>&1 || {
+            cat "$prefix.boot.log" >&2
+            echo "wineboot failed for $prefix" >&2
+            return 1
+        }
+    fi
     # wineboot returns before its server has written everything out.
     WINEPREFIX=$prefix wineserver -w
     cp /usr/share/wine/fonts/* "$prefix/drive_c/windows/Fonts/"
