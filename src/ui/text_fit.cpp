@@ -44,8 +44,16 @@ QString CutToFit(const QString &text, const QFontMetrics &metrics, QSize room, T
 {
     if (flow == TextFlow::OneLine) {
         const QString elided = metrics.elidedText(text, Qt::ElideRight, room.width());
-        if (elided.endsWith(kEllipsis))
-            return Start(elided, elided.size() - 1) + kEllipsis;
+        if (elided.endsWith(kEllipsis)) {
+            // Qt measures the cut its own way, a letter either side of
+            // ours with some fonts: settle it by the measure of Fits.
+            qsizetype length = elided.size() - 1;
+            while (length > 0 && !Fits(Start(text, length) + kEllipsis, metrics, room, flow))
+                --length;
+            while (length < text.size() && Fits(Start(text, length + 1) + kEllipsis, metrics, room, flow))
+                ++length;
+            return Start(text, length) + kEllipsis;
+        }
     }
     qsizetype fitting = 0;
     qsizetype tooLong = text.size();
