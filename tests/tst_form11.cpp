@@ -81,6 +81,18 @@ int InkHeight(const QList<int> &rows)
     return rows.isEmpty() ? 0 : rows.back() - rows.front() + 1;
 }
 
+// A control of the window by its name in the design.
+QWidget *Control(TForm11 &form, const QString &name)
+{
+    const std::map<QString, QWidget *> controls{
+        {u"Label1"_s, form.Label1},         {u"Label2"_s, form.Label2},
+        {u"Label3"_s, form.Label3},         {u"RadioButton1"_s, form.RadioButton1},
+        {u"RadioButton2"_s, form.RadioButton2}, {u"RadioButton3"_s, form.RadioButton3},
+        {u"RadioButton4"_s, form.RadioButton4}, {u"Button1"_s, form.Button1},
+        {u"Button2"_s, form.Button2}};
+    return controls.at(name);
+}
+
 QString AccessibleName(QWidget *widget)
 {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
@@ -245,13 +257,7 @@ void Form11Test::controlsAsDesigned()
 
     TForm11 form;
     form.show();
-    const std::map<QString, QWidget *> controls{
-        {u"Label1"_s, form.Label1},         {u"Label2"_s, form.Label2},
-        {u"Label3"_s, form.Label3},         {u"RadioButton1"_s, form.RadioButton1},
-        {u"RadioButton2"_s, form.RadioButton2}, {u"RadioButton3"_s, form.RadioButton3},
-        {u"RadioButton4"_s, form.RadioButton4}, {u"Button1"_s, form.Button1},
-        {u"Button2"_s, form.Button2}};
-    QWidget *widget = controls.at(control);
+    QWidget *widget = Control(form, control);
 
     if (control.startsWith(u"RadioButton"_s)) {
         // As tall as its text's line needs, on the design's middle line,
@@ -633,13 +639,7 @@ void Form11Test::lettersWhole()
     if (control != u"Button1 start"_s && !control.startsWith(u"Label2"_s)
         && !control.startsWith(u"Label3"_s))
         QTest::mouseClick(form.Button1, Qt::LeftButton);
-    const std::map<QString, QWidget *> controls{
-        {u"Label1"_s, form.Label1},         {u"Label2"_s, form.Label2},
-        {u"Label3"_s, form.Label3},         {u"RadioButton1"_s, form.RadioButton1},
-        {u"RadioButton2"_s, form.RadioButton2}, {u"RadioButton3"_s, form.RadioButton3},
-        {u"RadioButton4"_s, form.RadioButton4}, {u"Button1 start"_s, form.Button1},
-        {u"Button1"_s, form.Button1},       {u"Button2"_s, form.Button2}};
-    QWidget *widget = controls.at(control);
+    QWidget *widget = Control(form, control.section(u' ', 0, 0));
     QVERIFY(widget->isVisible());
 
     QString text;

@@ -148,7 +148,7 @@ private:
             Add(Finding::Kind::EmptyQuestion, first);
         else if (StartsWithMarker(question))
             Add(Finding::Kind::QuestionLooksLikeAnswer, first);
-        CheckRoom(RoomOfQuestion(questions_(q, 1)), Finding::Kind::QuestionDrawnSmaller,
+        CheckRoom(RoomOf(FitQuestionLine(questions_(q, 1))), Finding::Kind::QuestionDrawnSmaller,
                   Finding::Kind::QuestionCut, first);
 
         int correct = 0;
@@ -164,7 +164,7 @@ private:
                 Add(Finding::Kind::MarkerOnly, line);
             else if (!StartsWithMarker(answer))
                 Add(Finding::Kind::UnmarkedAnswer, line);
-            CheckRoom(RoomOfAnswer(answer), Finding::Kind::AnswerDrawnSmaller,
+            CheckRoom(RoomOf(FitAnswerLine(answer)), Finding::Kind::AnswerDrawnSmaller,
                       Finding::Kind::AnswerCut, line);
         }
         if (correct == 0)

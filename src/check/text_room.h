@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include "text_fit.h"
+
 #include <QString>
 
 // How the window will draw a text of the file, decided with the window's own
-// fonts and places: as designed, in a smaller size, or cut short.
-enum class TextRoom { AsDesigned, Smaller, Cut };
-
-TextRoom RoomOfQuestion(const QString &questionLine);
+// fonts and places.
+FittedText FitQuestionLine(const QString &questionLine);
 // An answer may land on any of the four options; the first is the narrowest.
-TextRoom RoomOfAnswer(const QString &answerLine);
+FittedText FitAnswerLine(const QString &answerLine);
 
-// What of a question or an answer the window shows when it has to cut it.
-QString ShownStartOfQuestion(const QString &questionLine);
-QString ShownStartOfAnswer(const QString &answerLine);
+// Whether such a text is drawn as designed, in a smaller size, or cut short.
+enum class TextRoom { AsDesigned, Smaller, Cut };
+TextRoom RoomOf(const FittedText &fitted);

@@ -196,16 +196,11 @@ void TForm11::SetButton1Enabled(bool enabled)
 
 void TForm11::SetLabel1Caption(const QString &caption)
 {
-    label1Text_ = Label1Caption(caption);
-    ShowLabel1Text();
-}
-
-void TForm11::ShowLabel1Text()
-{
-    const FittedText fitted = FitQuestion(label1Text_, label1Pixels_);
+    const QString text = Label1Caption(caption);
+    const FittedText fitted = FitQuestion(text, label1Pixels_);
     SetPixelSize(*Label1, fitted.pixelSize);
     Label1->setText(fitted.shown);
-    OfferWholeText(*Label1, fitted, label1Text_);
+    OfferWholeText(*Label1, fitted, text);
 }
 
 void TForm11::SetLabel1Colour(ResultColour colour)
@@ -217,8 +212,10 @@ void TForm11::SetLabel1Colour(ResultColour colour)
 
 void TForm11::SetLabel1PointSize(int points)
 {
+    // The text that comes next is fitted at this size; the one on screen
+    // is about to go.
     label1Pixels_ = PointsToPixels(points, Label1->logicalDpiY());
-    ShowLabel1Text();
+    SetPixelSize(*Label1, label1Pixels_);
 }
 
 void TForm11::SetOptionCaption(int option, const QString &caption)

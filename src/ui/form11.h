@@ -40,7 +40,6 @@ protected:
 private:
     QRadioButton *Option(int option) const;
     void SetHint(QLabel &hint, int points, int left);
-    void ShowLabel1Text();
 
     void SetButton1Caption(const QString &caption) override;
     void SetButton1Enabled(bool enabled) override;
@@ -58,8 +57,7 @@ private:
     RandomSource random_;
     TestFlow flow_;
     bool shownBefore_ = false;
-    // Label1's whole text and the height it is meant to be drawn at; what
-    // does not fit is drawn smaller or cut.
-    QString label1Text_;
+    // The height Label1's text is meant to be drawn at; what does not fit
+    // is drawn smaller or cut.
     int label1Pixels_ = kQuestionTextPixels;
 };

@@ -85,8 +85,9 @@ FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow 
     if (Fits(text, MetricsAt(font, designed), room, flow))
         return {designed, text, false};
     const int smallest = std::min(designed, kSmallestTextPixels);
-    if (smallest == designed || !Fits(text, MetricsAt(font, smallest), room, flow))
-        return {smallest, CutToFit(text, MetricsAt(font, smallest), room, flow), true};
+    const QFontMetrics smallestMetrics = MetricsAt(font, smallest);
+    if (smallest == designed || !Fits(text, smallestMetrics, room, flow))
+        return {smallest, CutToFit(text, smallestMetrics, room, flow), true};
     int fitting = smallest;
     int tooLarge = designed;
     while (tooLarge - fitting > 1) {
