@@ -19,6 +19,9 @@ if [ "$purpose" = test ]; then
     packages+=(strace clang libclang-rt-14-dev)
     # The desktop suite: a window manager, screenshots, the accessibility tree.
     packages+=(openbox imagemagick at-spi2-core python3-pyatspi)
+    # A screen reader that speaks into its debug file: Orca, through
+    # speech-dispatcher (its dummy voice needs no sound device).
+    packages+=(orca speech-dispatcher)
     # The checks of the installed menu entry, icon, AppStream data and manual page.
     packages+=(desktop-file-utils appstream libxml2-utils man-db)
 fi

@@ -291,8 +291,9 @@ class Session:
 
     def start_app(self, questions=None, scale=None, env=None):
         """Starts the program in the session's folder, with Query.txt holding
-        questions (None: as the folder has it). One program at a time; once
-        one has ended, another may start."""
+        questions (None: as the folder has it); env: variables of its own,
+        None leaving one out. One program at a time; once one has ended,
+        another may start."""
         check(self._app is None or self._app.poll() is not None, "the program is still running")
         if questions is not None:
             with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
@@ -305,6 +306,7 @@ class Session:
         if scale:
             settings["QT_SCALE_FACTOR"] = str(scale)
         settings.update(env or {})
+        settings = {k: v for k, v in settings.items() if v is not None}
         argv = self.launcher + [self.program]
         if self.wine:
             # Under Wine a Qt variable reaches the program only with a WINE prefix.
@@ -314,6 +316,11 @@ class Session:
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
         return self._app
+
+    def spawn(self, argv, logname, env=None):
+        """Starts a helper of the session's own, stopped with the session;
+        its output goes to logname in the session's folder."""
+        return self._spawn(argv, logname, env=env)
 
     def _spawn(self, argv, logname, env=None, cwd=None, pass_fds=()):
         out = open(os.path.join(self.scratch, logname), "ab")
