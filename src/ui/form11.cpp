@@ -2,12 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "form11.h"
 
+#include "answer_group.h"
 #include "application_title.h"
 #include "captions.h"
 #include "design_fonts.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
 #include "form11_places.h"
+#include "present_focus.h"
 #include "question_file_messages.h"
 #include "window_accessible.h"
 #include "window_texts.h"
@@ -96,6 +98,7 @@ TForm11::TForm11(RandomSource random, QWidget *parent)
     Button1->installEventFilter(this);
     Button2->installEventFilter(this);
     Label1->installEventFilter(this);
+    Answers->installEventFilter(this);
 }
 
 void TForm11::showEvent(QShowEvent *event)
@@ -122,7 +125,7 @@ bool TForm11::eventFilter(QObject *watched, QEvent *event)
             Button1MouseMove();
         else if (watched == Button2)
             Button2MouseMove();
-        else if (watched == Label1)
+        else if (watched == Label1 || watched == Answers)
             Label1MouseMove();
     }
     return QWidget::eventFilter(watched, event);
@@ -138,6 +141,12 @@ void TForm11::Button1Click()
     flow_.NextQuestion();
     Label2->hide();
     Label3->hide();
+    const QString question = flow_.Finished() ? QString()
+        : Label1->accessibleName().isEmpty() ? Label1->text() : Label1->accessibleName();
+    Answers->SetQuestion(question);
+    Button1->setAccessibleDescription(question);
+    if (!flow_.Finished())
+        PresentFocusAfresh(*Button1);
 }
 
 void TForm11::Button2Click()

@@ -789,26 +789,46 @@ class Controls:
     """The controls of the main window as the tree shows them, named as in the design.
 
     The tree lists a window's children in the order they were created, which
-    is the design's order: Label1, Label2, Label3, RadioButton1..4, Button1,
+    is the design's order: Label1, Label2, Label3, the group of the answer
+    options (RadioButton1..4, in that order, as its children), Button1,
     Button2. The roles are checked, so a wrong order fails here rather than
     later.
+
+    Each control is looked up afresh whenever it is asked for: the program
+    gives Button1 a new accessible object whenever a question appears, so
+    that a screen reader presents it anew.
     """
 
-    DESIGN = [("Label1", "label"), ("Label2", "label"), ("Label3", "label"),
-              ("RadioButton1", "radio button"), ("RadioButton2", "radio button"),
-              ("RadioButton3", "radio button"), ("RadioButton4", "radio button"),
-              ("Button1", "push button"), ("Button2", "push button")]
+    WINDOW = [("Label1", "label"), ("Label2", "label"), ("Label3", "label"),
+              ("Answers", "panel"), ("Button1", "push button"), ("Button2", "push button")]
+    OPTIONS = [("RadioButton%d" % k, "radio button") for k in range(1, 5)]
+    DESIGN = [c for c in WINDOW if c[0] != "Answers"] + OPTIONS
 
     def __init__(self, tree, window):
         self.tree = tree
+        self.window = window
         children = tree.children(window)
         got = [tree.role(c) for c in children]
-        want = [role for _, role in self.DESIGN]
+        want = [role for _, role in self.WINDOW]
         check(got == want, "the window's controls have the roles %s, expected %s" % (got, want))
-        for (name, _), node in zip(self.DESIGN, children):
-            setattr(self, name, node)
-        self.options = [self.RadioButton1, self.RadioButton2, self.RadioButton3,
-                        self.RadioButton4]
+        got = [tree.role(c) for c in tree.children(children[3])]
+        want = [role for _, role in self.OPTIONS]
+        check(got == want, "the answer group holds %s, expected %s" % (got, want))
+
+    def __getattr__(self, name):
+        names = [n for n, _ in self.WINDOW]
+        if name in names:
+            self.window.clear_cache()
+            return self.window.getChildAtIndex(names.index(name))
+        if name in [n for n, _ in self.OPTIONS]:
+            group = self.Answers
+            group.clear_cache()
+            return group.getChildAtIndex(int(name[-1]) - 1)
+        raise AttributeError(name)
+
+    @property
+    def options(self):
+        return [getattr(self, name) for name, _ in self.OPTIONS]
 
     def by_node(self, node):
         for name, _ in self.DESIGN:

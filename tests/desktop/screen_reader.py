@@ -16,8 +16,11 @@ from desktop import check, fail, wait_until
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
 _ORCA_RUN = os.path.join(_HERE, "orca_run.py")
-# A line of the debug file: the time, the utterance, the voice it used.
-_SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'\s?(?:\{.*\})?\s*$", re.M)
+# An entry of the debug file: the time, the utterance, the voice it used. An
+# utterance of several lines goes on in lines indented under the time.
+_SPOKEN = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'\s?(?:\{[^{}\n]*\})?\s*$",
+                     re.M | re.S)
+_GOES_ON = re.compile(r"\n {18}")
 
 
 class ScreenReader:
@@ -61,4 +64,4 @@ class ScreenReader:
 
     def spoken(self):
         """Every utterance so far, in order."""
-        return _SPOKEN.findall(self._debug())
+        return [_GOES_ON.sub("\n", u) for u in _SPOKEN.findall(self._debug())]

@@ -20,6 +20,7 @@ answer picked on every question scores exactly PICKED.
 import os
 import re
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -103,12 +104,14 @@ def main(argv):
                       lambda u: "Правильных ответов - %d" % CORRECT in u
                       and "Ваша Оценка - %d" % GRADE in u)
         log("at the result: %r" % result)
-        # After the result the keys go round what is left; none of it reads
-        # out an answer of the last question.
-        for key in ("Tab", "shift+Tab", "Tab"):
-            session.key(key)
-        wait_until(lambda: any("Выход" in u for u in reader.spoken()[mark_result:]), SPEECH_WAIT,
-                   "Orca saying «Выход» after Tab at the result")
+        # After the result Tab finds «Выход» alone, and Shift+Tab goes round to
+        # it again: no answer of the last question takes the focus. One key at
+        # a time, as a listening student types: Orca drops the focus it has
+        # not yet spoken when the next key comes.
+        session.key("Tab")
+        said(mark_result, "«Выход» after Tab at the result", lambda u: "Выход" in u)
+        session.key("shift+Tab")
+        time.sleep(2)
         after = reader.spoken()[mark_result:]
         stale = [u for u in after for a in questions[heard[-1]] if a in u]
         check(not stale, "after the result Orca still reads answers: %s" % stale)
