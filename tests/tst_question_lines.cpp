@@ -8,10 +8,10 @@
 #include "question_lines.h"
 #include "question_decoding.h"
 #include "question_text.h"
+#include "repeated_lines.h"
 #include "utf16_file.h"
 #include "windows1251_codec.h"
 
-#include <QIODevice>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -61,44 +61,6 @@ SplitLines SplitInChunks(QByteArrayView bytes, qsizetype chunkSize)
         splitter.Feed(bytes.sliced(pos, std::min(chunkSize, bytes.size() - pos)));
     return splitter.Finish();
 }
-
-// A question file that repeats one line and counts how much of it has been
-// read. Past `size` bytes it reports either the end or a read error.
-class RepeatedLines : public QIODevice
-{
-public:
-    enum class After { End, Error };
-
-    RepeatedLines(QByteArray line, qint64 size, After after = After::End)
-        : line_(std::move(line)), size_(size), after_(after)
-    {
-        open(ReadOnly | Unbuffered);   // so that `served` counts what the loader asked for
-    }
-    bool isSequential() const override { return true; }
-    qint64 served = 0;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min(maxSize, size_ - served);
-        if (count <= 0) {
-            if (after_ == After::End)
-                return 0;
-            setErrorString(u"Input/output error"_s);
-            return -1;
-        }
-        for (qint64 i = 0; i < count; ++i)
-            data[i] = line_.at((served + i) % line_.size());
-        served += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray line_;
-    qint64 size_;
-    After after_;
-};
 
 } // namespace
 

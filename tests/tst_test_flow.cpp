@@ -38,10 +38,10 @@ TestFlow::Loader Serving(QuestionCells cells, LoadResult result = {})
 }
 
 // The option that shows the answer starting with this letter, or 0.
-int OptionShowing(FakeView &view, QChar letter)
+int OptionShowing(const FakeView &view, QChar letter)
 {
     for (int k = 1; k <= 4; ++k)
-        if (view.option(k).caption.startsWith(letter))
+        if (view.Question().answers.at(k - 1).startsWith(letter))
             return k;
     return 0;
 }
@@ -94,14 +94,12 @@ private slots:
 void TestFlowTest::testStart()
 {
     Run run;
-    QCOMPARE(run.view.button1Caption, QString::fromUtf16(kStartCaption));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(!run.view.option(k).visible);
+    QCOMPARE(run.view.screens,
+             std::vector<FakeView::Screen>{StartScreen{QString::fromUtf16(kStartCaption)}});
     QCOMPARE(run.flow.StepCount(), 0);
     QCOMPARE(run.flow.CorrectCount(), 0);
     QCOMPARE(run.flow.Current(), 0);
     QCOMPARE(run.flow.Questions()(25, 5), u"-D25"_s);
-    QVERIFY(run.view.label1Caption.isEmpty());
 }
 
 void TestFlowTest::wholeRunShowsEveryQuestionOnce_data()
@@ -119,20 +117,20 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce()
     QSet<QString> shown;
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
+        QCOMPARE(run.view.screens.size(), std::size_t(press + 1));   // one screen a press
+        const QuestionScreen &screen = run.view.Question();
         const int q = run.flow.Current();
         QCOMPARE(run.flow.StepCount(), press);
-        QCOMPARE(run.view.label1Caption, u"Q%1"_s.arg(q));
+        QCOMPARE(screen.question, u"Q%1"_s.arg(q));
         QVERIFY(run.flow.Asked(q));
-        shown.insert(run.view.label1Caption);
-        QCOMPARE(run.view.button1Caption, QString::fromUtf16(kNextCaption));
+        shown.insert(screen.question);
+        QCOMPARE(screen.button1Caption, QString::fromUtf16(kNextCaption));
 
         QSet<QString> captions;
         for (int k = 1; k <= 4; ++k) {
-            QVERIFY(run.view.option(k).visible);
-            QVERIFY(!run.view.option(k).checked);
-            captions.insert(run.view.option(k).caption);
+            captions.insert(screen.answers.at(k - 1));
             // The option shows the stored line it stands for, without the marker.
-            QCOMPARE(run.flow.Questions()(q, k + 1).mid(1), run.view.option(k).caption);
+            QCOMPARE(run.flow.Questions()(q, k + 1).mid(1), screen.answers.at(k - 1));
         }
         const QSet<QString> answers{u"A%1"_s.arg(q), u"B%1"_s.arg(q), u"C%1"_s.arg(q),
                                     u"D%1"_s.arg(q)};
@@ -236,46 +234,35 @@ void TestFlowTest::resultForEveryCount()
     QFETCH(std::optional<ResultColour>, colour);
 
     Run run;
-    QStringList lastCaptions;
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
         run.view.Pick(OptionShowing(run.view, press <= correct ? u'A' : u'B'));
     }
-    for (int k = 1; k <= 4; ++k)
-        lastCaptions << run.view.option(k).caption;
     run.flow.NextQuestion();
 
     QCOMPARE(run.flow.Grade(), grade);
-    QCOMPARE(run.view.label1Caption,
-             u"Тест завершен!\n\rПравильных ответов - %1\n\rВаша Оценка - %2"_s.arg(correct).arg(grade));
-    QCOMPARE(run.view.label1Colour, colour);
-    QCOMPARE(run.view.label1PointSize, std::optional<int>(26));
-    QVERIFY(!run.view.button1Enabled);
-    QCOMPARE(run.view.button1Caption, QString::fromUtf16(kNextCaption));
-    for (int k = 1; k <= 4; ++k) {
-        QVERIFY(!run.view.option(k).enabled);
-        QVERIFY(run.view.option(k).visible);
-        QVERIFY(!run.view.option(k).checked);
-        QCOMPARE(run.view.option(k).caption, lastCaptions.at(k - 1));
-    }
+    QCOMPARE(run.view.screens.size(), std::size_t(27));   // the start, 25 questions, the result
+    QCOMPARE(run.view.Result(),
+             (ResultScreen{u"Тест завершен!\n\rПравильных ответов - %1\n\rВаша Оценка - %2"_s.arg(correct).arg(grade),
+                           colour, 26}));
 }
 
 void TestFlowTest::nothingChangesAfterTheResult()
 {
     Run run;
-    for (int press = 1; press <= 26; ++press)
+    for (int press = 1; press <= 25; ++press)
         run.flow.NextQuestion();
-    const int callsAtResult = run.view.calls;
-    const QString result = run.view.label1Caption;
+    const int correctOption = OptionShowing(run.view, u'A');
+    run.flow.NextQuestion();
+    const std::vector<FakeView::Screen> atResult = run.view.screens;
 
-    run.view.Pick(OptionShowing(run.view, u'A'));
+    run.view.Pick(correctOption);
     run.flow.NextQuestion();
     run.flow.NextQuestion();
 
-    QCOMPARE(run.view.calls, callsAtResult);
+    QCOMPARE(run.view.screens, atResult);
     QCOMPARE(run.flow.StepCount(), 26);
     QCOMPARE(run.flow.CorrectCount(), 0);
-    QCOMPARE(run.view.label1Caption, result);
 }
 
 void TestFlowTest::missingFileIsReported()
