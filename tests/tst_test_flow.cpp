@@ -18,9 +18,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Question q reads "Q<q>"; its answers "A<q>" .. "D<q>" carry the markers given.
-QuestionCells Fixture(const QString &markers = u"+---"_s)
+QuestionLineTexts Fixture(const QString &markers = u"+---"_s)
 {
-    QuestionCells cells;
+    QuestionLineTexts cells;
     for (int q = 1; q <= 25; ++q) {
         cells[(q - 1) * 5] = u"Q%1"_s.arg(q);
         for (int a = 0; a < 4; ++a)
@@ -29,7 +29,7 @@ QuestionCells Fixture(const QString &markers = u"+---"_s)
     return cells;
 }
 
-TestFlow::Loader Serving(QuestionCells cells, LoadResult result = {})
+TestFlow::Loader Serving(QuestionLineTexts cells, LoadResult result = {})
 {
     return [cells, result](QuestionTable &table) {
         table = QuestionTable(cells);
@@ -58,7 +58,7 @@ double ChiSquare(const std::vector<int> &counts, int total)
 
 struct Run
 {
-    explicit Run(QuestionCells cells = Fixture(), std::uint64_t seed = 7)
+    explicit Run(QuestionLineTexts cells = Fixture(), std::uint64_t seed = 7)
         : random(seed), flow(view, random, Serving(std::move(cells)))
     {
         flow.Start();
@@ -70,7 +70,7 @@ struct Run
 
 } // namespace
 
-class TestFlowTest : public QObject
+class TestFlowSuite : public QObject
 {
     Q_OBJECT
 
@@ -91,7 +91,7 @@ private slots:
     void firstQuestionIsUniform();
 };
 
-void TestFlowTest::testStart()
+void TestFlowSuite::testStart()
 {
     Run run;
     QCOMPARE(run.view.screens,
@@ -102,7 +102,7 @@ void TestFlowTest::testStart()
     QCOMPARE(run.flow.Questions()(25, 5), u"-D25"_s);
 }
 
-void TestFlowTest::wholeRunShowsEveryQuestionOnce_data()
+void TestFlowSuite::wholeRunShowsEveryQuestionOnce_data()
 {
     QTest::addColumn<std::uint64_t>("seed");
     QTest::newRow("seed 1") << std::uint64_t(1);
@@ -110,7 +110,7 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce_data()
     QTest::newRow("seed 99") << std::uint64_t(99);
 }
 
-void TestFlowTest::wholeRunShowsEveryQuestionOnce()
+void TestFlowSuite::wholeRunShowsEveryQuestionOnce()
 {
     QFETCH(std::uint64_t, seed);
     Run run(Fixture(), seed);
@@ -143,7 +143,7 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce()
     QCOMPARE(run.flow.StepCount(), 26);
 }
 
-void TestFlowTest::ordersDifferBetweenSeeds()
+void TestFlowSuite::ordersDifferBetweenSeeds()
 {
     const auto order = [](std::uint64_t seed) {
         Run run(Fixture(), seed);
@@ -158,7 +158,7 @@ void TestFlowTest::ordersDifferBetweenSeeds()
     QVERIFY(order(5) != order(6));
 }
 
-void TestFlowTest::scoringFollowsTheMarker()
+void TestFlowSuite::scoringFollowsTheMarker()
 {
     Run run;
     QSet<int> placesOfTheCorrectAnswer;
@@ -174,7 +174,7 @@ void TestFlowTest::scoringFollowsTheMarker()
     QCOMPARE(placesOfTheCorrectAnswer, (QSet<int>{1, 2, 3, 4}));
 }
 
-void TestFlowTest::scoring_data()
+void TestFlowSuite::scoring_data()
 {
     QTest::addColumn<QString>("markers");
     QTest::addColumn<QString>("pick");   // the answer letter picked each time, or none
@@ -189,7 +189,7 @@ void TestFlowTest::scoring_data()
     QTest::newRow("every answer correct") << u"++++"_s << u"C"_s << 25;
 }
 
-void TestFlowTest::scoring()
+void TestFlowSuite::scoring()
 {
     QFETCH(QString, markers);
     QFETCH(QString, pick);
@@ -205,7 +205,7 @@ void TestFlowTest::scoring()
     QCOMPARE(run.flow.CorrectCount(), correct);
 }
 
-void TestFlowTest::resultForEveryCount_data()
+void TestFlowSuite::resultForEveryCount_data()
 {
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("grade");
@@ -227,7 +227,7 @@ void TestFlowTest::resultForEveryCount_data()
         QTest::addRow("%d correct", correct) << correct << grade << colour;
 }
 
-void TestFlowTest::resultForEveryCount()
+void TestFlowSuite::resultForEveryCount()
 {
     QFETCH(int, correct);
     QFETCH(int, grade);
@@ -247,7 +247,7 @@ void TestFlowTest::resultForEveryCount()
                            colour, 26}));
 }
 
-void TestFlowTest::nothingChangesAfterTheResult()
+void TestFlowSuite::nothingChangesAfterTheResult()
 {
     Run run;
     for (int press = 1; press <= 25; ++press)
@@ -265,7 +265,7 @@ void TestFlowTest::nothingChangesAfterTheResult()
     QCOMPARE(run.flow.CorrectCount(), 0);
 }
 
-void TestFlowTest::missingFileIsReported()
+void TestFlowSuite::missingFileIsReported()
 {
     FakeView view;
     RandomSource random(1);
@@ -277,9 +277,9 @@ void TestFlowTest::missingFileIsReported()
     QVERIFY(view.readErrorFile.isEmpty());
 }
 
-void TestFlowTest::readErrorIsReportedAndTheTestGoesOn()
+void TestFlowSuite::readErrorIsReportedAndTheTestGoesOn()
 {
-    QuestionCells partial;
+    QuestionLineTexts partial;
     partial[0] = u"Q1"_s;
     partial[1] = u"+A1"_s;
     FakeView view;
@@ -296,7 +296,7 @@ void TestFlowTest::readErrorIsReportedAndTheTestGoesOn()
     QVERIFY(flow.Finished());
 }
 
-void TestFlowTest::shuffleGivesSixteenEquallyLikelyOrders()
+void TestFlowSuite::shuffleGivesSixteenEquallyLikelyOrders()
 {
     RandomSource random(2024);
     random.Reseed();
@@ -328,7 +328,7 @@ void TestFlowTest::shuffleGivesSixteenEquallyLikelyOrders()
     QVERIFY2(chiSquare < 37.70, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
 }
 
-void TestFlowTest::firstQuestionIsUniform()
+void TestFlowSuite::firstQuestionIsUniform()
 {
     std::vector<int> counts(25);
     constexpr int kRuns = 5000;
@@ -342,5 +342,5 @@ void TestFlowTest::firstQuestionIsUniform()
     QVERIFY2(chiSquare < 51.18, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
 }
 
-QTEST_APPLESS_MAIN(TestFlowTest)
+QTEST_APPLESS_MAIN(TestFlowSuite)
 #include "tst_test_flow.moc"

@@ -69,7 +69,7 @@ private:
     {
         if (facts_.ReadAsWindows1251() && facts_.firstMultiByteUtf8Line != 0)
             Add(Finding::Kind::NotUtf8, facts_.firstLineNotUtf8);
-        if (facts_.ReadAsWindows1251() && facts_.byteOrderMark)
+        if (facts_.ReadAsWindows1251() && facts_.utf8ByteOrderMark)
             Add(Finding::Kind::ByteOrderMarkShown, 1);
         if (facts_.ReadAsWindows1251()) {
             // The whole file is in the wrong code page: a finding of the

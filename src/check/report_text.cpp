@@ -32,8 +32,8 @@ QString EncodingText(const ReadingFacts &facts)
     if (facts.ReadAsWindows1251())
         return u"Кодировка: Windows-1251 (строка %1 — не UTF-8)%2."_s
             .arg(facts.firstLineNotUtf8)
-            .arg(facts.byteOrderMark ? u", хотя файл начинается с метки порядка байтов UTF-8"_s : QString());
-    return facts.byteOrderMark ? u"Кодировка: UTF-8, с меткой порядка байтов (BOM)."_s
+            .arg(facts.utf8ByteOrderMark ? u", хотя файл начинается с метки порядка байтов UTF-8"_s : QString());
+    return facts.utf8ByteOrderMark ? u"Кодировка: UTF-8, с меткой порядка байтов (BOM)."_s
                                : u"Кодировка: UTF-8, без метки порядка байтов."_s;
 }
 

@@ -85,7 +85,6 @@ void TestFlow::NextQuestion()
     if (Finished())
         return;
 
-    // The screen that follows shows every option visible and unchecked.
     CheckAnswer();
     ++stepCount_;
     if (Finished())
