@@ -5,10 +5,40 @@
 #include "quiz_view.h"
 
 #include <QString>
+#include <QTest>
 
 #include <stdexcept>
 #include <variant>
 #include <vector>
+
+// The screens as a failing comparison prints them, line breaks shown as
+// such, whole and readable.
+inline char *Printed(QString text)
+{
+    text.replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+    return qstrdup(text.toUtf8().constData());
+}
+
+inline char *toString(const StartScreen &screen)
+{
+    return Printed(QStringLiteral("start: Button1 «%1»").arg(screen.button1Caption));
+}
+
+inline char *toString(const QuestionScreen &screen)
+{
+    const QStringList answers(screen.answers.begin(), screen.answers.end());
+    return Printed(QStringLiteral("question «%1», answers «%2», Button1 «%3»")
+                       .arg(screen.question, answers.join(QStringLiteral("», «")), screen.button1Caption));
+}
+
+inline char *toString(const ResultScreen &screen)
+{
+    static constexpr const char *kColours[] = {"window text", "lime", "navy", "red"};
+    const QString colour = screen.colour ? QString::fromLatin1(kColours[int(*screen.colour)])
+                                         : QStringLiteral("the design colour");
+    return Printed(QStringLiteral("result in %1 at %2 points: «%3»")
+                       .arg(colour, QString::number(screen.pointSize), screen.caption));
+}
 
 // Stands in for the window: keeps every screen the test flow shows, in
 // order, and lets a test pick an option the way a user would.
