@@ -154,12 +154,6 @@ void TForm11::Button1Click()
     flow_.NextQuestion();
     Label2->hide();
     Label3->hide();
-    const QString question = flow_.Finished() ? QString()
-        : Label1->accessibleName().isEmpty() ? Label1->text() : Label1->accessibleName();
-    Answers->SetQuestion(question);
-    Button1->setAccessibleDescription(question);
-    if (!flow_.Finished())
-        PresentFocusAfresh(*Button1);
 }
 
 void TForm11::Button2Click()
@@ -213,10 +207,19 @@ void TForm11::ShowStart(const StartScreen &screen)
 void TForm11::ShowQuestion(const QuestionScreen &screen)
 {
     ShowOptionsUnchecked();
-    ShowIn(*Label1, ShownInLabel1(screen.question));
+    const ShownText question = ShownInLabel1(screen.question);
+    ShowIn(*Label1, question);
     for (int option = 1; option <= kAnswerCount; ++option)
         ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option));
     Button1->setText(LiteralButtonCaption(screen.button1Caption));
+    // What a screen reader says of it: the question names the group of its
+    // answers, and the press that brought it, the focus still on Button1,
+    // is answered with Button1 presented afresh, the question as its
+    // description. A student who cannot see the screen hears the question
+    // without asking for it, and again on coming back to Button1.
+    Answers->SetQuestion(question.whole);
+    Button1->setAccessibleDescription(question.whole);
+    PresentFocusAfresh(*Button1);
 }
 
 void TForm11::ShowResult(const ResultScreen &screen)
@@ -228,6 +231,11 @@ void TForm11::ShowResult(const ResultScreen &screen)
         Label1->setPalette(palette);
     }
     ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY())));
+    // No question is asked any more. The focus goes to the window (Disable),
+    // where a screen reader reads the result; the last answers stay on the
+    // screen, greyed, and no longer take the focus.
+    Answers->SetQuestion(QString());
+    Button1->setAccessibleDescription(QString());
     Disable(*Button1);
     for (int option = 1; option <= kAnswerCount; ++option)
         Disable(*Option(option));
