@@ -15,11 +15,7 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-# dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
-packages=(cmake g++ make qt6-base-dev libxcb1-dev pkgconf dpkg-dev file gzip lintian
-          desktop-file-utils appstream xvfb xdotool x11-utils openbox dbus at-spi2-core
-          python3 python3-pyatspi imagemagick)
-"$root/scripts/install-packages.sh" "${packages[@]}"
+"$root/scripts/install-packages.sh" --for package
 
 # Debian's own compiler and linker hardening, as a package build would use.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all

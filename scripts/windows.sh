@@ -12,15 +12,7 @@ purpose=${1:-test}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-"$root/build-windows"}
 
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-          binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-          fonts-urw-base35 librsvg2-bin imagemagick zip python3)
-if [ "$purpose" = test ]; then
-    packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils openbox dbus)
-    # The Russian locale's sources, for Wine set up for Russian (tests/wine/locale.sh).
-    packages+=(locales)
-fi
-"$root/scripts/install-packages.sh" "${packages[@]}"
+"$root/scripts/install-packages.sh" --for "$([ "$purpose" = test ] && echo windows-tests || echo windows)"
 
 # The windows preset finds the static Qt through this variable.
 TESTIROVANIE_WINDOWS_QT=$("$root/scripts/windows-qt.sh")
