@@ -10,7 +10,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$root/build"}
 
 # The jobs' packages are listed in scripts/packages.
-"$root/scripts/install-packages.sh" --for "$([ "$purpose" = test ] && echo tests || echo build)"
+job=build
+[ "$purpose" != test ] || job=tests
+"$root/scripts/install-packages.sh" --for "$job"
 
 cmake -S "$root" --preset development -B "$build_dir"
 cmake --build "$build_dir" --parallel "$(nproc)"

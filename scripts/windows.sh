@@ -12,7 +12,9 @@ purpose=${1:-test}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-"$root/build-windows"}
 
-"$root/scripts/install-packages.sh" --for "$([ "$purpose" = test ] && echo windows-tests || echo windows)"
+job=windows
+[ "$purpose" != test ] || job=windows-tests
+"$root/scripts/install-packages.sh" --for "$job"
 
 # The windows preset finds the static Qt through this variable.
 TESTIROVANIE_WINDOWS_QT=$("$root/scripts/windows-qt.sh")
@@ -39,7 +41,9 @@ ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip
 # What the program is made of, and the bounds on what a user downloads.
 exe="$build_dir/testirovanie.exe"
 zip_file=$(ls "$build_dir"/testirovanie-*-windows-x86_64.zip)
-python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe"
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe" \
+    --build "$build_dir" --qt "$TESTIROVANIE_WINDOWS_QT" --compiler "$compiler"
 exe_bytes=$(stat -c %s "$exe")
 zip_bytes=$(stat -c %s "$zip_file")
 exe_limit=12000000
