@@ -45,7 +45,7 @@ BUNDLED = {"Harfbuzz": "HarfBuzz", "Freetype": "FreeType", "Libpng": "libpng", "
 PLUGINS = {"qwindows": "the windows platform plugin", "QWindowsIntegrationPlugin": "the windows platform plugin",
            "qwindowsvistastyle": "the Vista style", "QWindowsVistaStylePlugin": "the Vista style"}
 RUN_TIME = "C run-time (MinGW-w64, libgcc, winpthread)"
-RUN_TIME_LIBRARIES = {"libgcc.a", "libgcc_eh.a", "libwinpthread.a", "libmingw32.a", "libmingwex.a",
+RUN_TIME_LIBRARIES = {"libgcc.a", "libgcc_eh.a", "libwinpthread.a", "libpthread.a", "libmingw32.a", "libmingwex.a",
                       "libmsvcrt.a", "libmoldname.a"}
 
 
