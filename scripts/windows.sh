@@ -41,7 +41,8 @@ ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip
 # What the program is made of, and the bounds on what a user downloads.
 exe="$build_dir/testirovanie.exe"
 zip_file=$(ls "$build_dir"/testirovanie-*-windows-x86_64.zip)
-compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build_dir/CMakeCache.txt")
+# The cross compiler as CMake found it, asked there for its library folders.
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake)
 python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe" \
     --build "$build_dir" --qt "$TESTIROVANIE_WINDOWS_QT" --compiler "$compiler"
 exe_bytes=$(stat -c %s "$exe")
