@@ -42,7 +42,7 @@ ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip
 exe="$build_dir/testirovanie.exe"
 zip_file=$(ls "$build_dir"/testirovanie-*-windows-x86_64.zip)
 # The cross compiler as CMake found it, asked there for its library folders.
-compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake)
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
 python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe" \
     --build "$build_dir" --qt "$TESTIROVANIE_WINDOWS_QT" --compiler "$compiler"
 exe_bytes=$(stat -c %s "$exe")
