@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -87,6 +88,14 @@ void Disable(QWidget &control)
     control.setEnabled(false);
 }
 
+// The group of the options stands for Label1 between them. An option passes
+// on to its parent the moves it does not use, and those are not on the open
+// window: without the group they went to the window, which did nothing.
+bool OnOpenWindow(const QWidget &answers, const QEvent &move)
+{
+    return !answers.childAt(static_cast<const QMouseEvent &>(move).position().toPoint());
+}
+
 QColor ColourOf(ResultColour colour, const QPalette &palette)
 {
     const auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
@@ -138,7 +147,7 @@ bool TForm11::eventFilter(QObject *watched, QEvent *event)
             Button1MouseMove();
         else if (watched == Button2)
             Button2MouseMove();
-        else if (watched == Label1 || watched == Answers)
+        else if (watched == Label1 || (watched == Answers && OnOpenWindow(*Answers, *event)))
             Label1MouseMove();
     }
     return QWidget::eventFilter(watched, event);

@@ -37,9 +37,9 @@ public:
     QRect rect() const override
     {
         QRect shown;
-        for (const QWidget *option : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (option->isVisible())
-                shown |= QRect(option->mapToGlobal(QPoint(0, 0)), option->size());
+        for (int i = 0; i < childCount(); ++i)
+            if (!child(i)->state().invisible)
+                shown |= child(i)->rect();
         return shown;
     }
 

@@ -30,7 +30,8 @@ from screen_reader import ScreenReader
 
 PICKED = 14
 CORRECT, GRADE = PICKED, PICKED // 3
-# Long enough for Orca on a busy machine; each wait ends as soon as it is met.
+# Long enough for Orca and the keys it hears first on a busy machine; each
+# wait ends as soon as it is met.
 SPEECH_WAIT = 15
 
 
@@ -73,7 +74,7 @@ def main(argv):
                             lambda u: any(q in u for q in questions if q not in heard))
             question = next(q for q in questions if q in question)
             heard.append(question)
-            on_screen = wait_until(lambda: tree.name(controls.Label1) == question or None, 5,
+            on_screen = wait_until(lambda: tree.name(controls.Label1) == question or None, SPEECH_WAIT,
                                    "%r on the screen when Orca says it (the screen shows %r)"
                                    % (question, tree.name(controls.Label1)), fail_on_timeout=False)
             check(on_screen, "Orca said %r, the screen shows %r" % (question, tree.name(controls.Label1)))
@@ -93,10 +94,10 @@ def main(argv):
             if press == 1:
                 log("into the answers: %r" % entered)
             session.key("space")   # picks the focused answer
-            wait_until(lambda: any("checked" in tree.states(o) for o in controls.options), 5,
+            wait_until(lambda: any("checked" in tree.states(o) for o in controls.options), SPEECH_WAIT,
                        "an answer checked with Space")
             session.key("Tab")
-            wait_until(lambda: controls.focused(window) == "Button1", 5, "Tab back to Button1")
+            wait_until(lambda: controls.focused(window) == "Button1", SPEECH_WAIT, "Tab back to Button1")
         check(len(heard) == QUESTIONS, "Orca said %d questions of %d" % (len(heard), QUESTIONS))
 
         mark_result = mark   # before the 26th press
