@@ -9,7 +9,8 @@ What Orca says is read from its debug file (screen_reader.py):
 - after each of the 25 presses, the question that has just appeared, with
   nothing asked of Orca;
 - moving into the answers (Shift+Tab from Button1), the question they
-  answer, then the answer with its place among the four ("k of 4");
+  answer, then the answer with its place among the four ("k of 4"); moving
+  on among them, the next answer's place, the question not again;
 - at the result, the number of correct answers and the grade; and after
   it nothing that is focused speaks an answer of the last question.
 
@@ -93,6 +94,17 @@ def main(argv):
                   "entering the answers of %r Orca named none: %s" % (question, entered))
             if press == 1:
                 log("into the answers: %r" % entered)
+                # Within the group each answer has its own place, and the
+                # question is not said again.
+                place = int(re.search(r"\b([1-4]) of 4\b", answer).group(1))
+                mark = len(reader.spoken())
+                session.key("Up" if place > 1 else "Down")
+                moved = "%d of 4" % (place - 1 if place > 1 else place + 1)
+                said(mark, "the next answer as %s" % moved, lambda u: moved in u)
+                within = reader.spoken()[mark:]
+                check(not any(question in u for u in within),
+                      "moving within the answers Orca said the question again: %s" % within)
+                log("within the answers: %r" % within)
             session.key("space")   # picks the focused answer
             wait_until(lambda: any("checked" in tree.states(o) for o in controls.options), SPEECH_WAIT,
                        "an answer checked with Space")
