@@ -6,6 +6,7 @@
 #include "dos_text.h"
 #include "findings.h"
 #include "load_questions.h"
+#include "shown_text.h"
 
 #include <QMetaEnum>
 #include <QStringDecoder>
@@ -71,6 +72,16 @@ QByteArray Words(int count)
     return words;
 }
 
+// An answer that the wider options would show whole at the smallest size,
+// and RadioButton1, a few pixels narrower, only cut.
+QString OnlyWiderOptionsHold()
+{
+    QString text = u"Слово"_s;
+    while (!ShownInOption(text, kNarrowestOption).fitted.cut)
+        text += u'l';
+    return text;
+}
+
 // The sample's eighth question has two correct answers, on purpose: every
 // file made from it has this note.
 const Finding kSampleNote{Kind::SeveralCorrectAnswers, 8, 36};
@@ -91,7 +102,7 @@ QString PunctuatedTest()
 
 } // namespace
 
-class CheckFindingsTest : public QObject
+class CheckFindingsSuite : public QObject
 {
     Q_OBJECT
 
@@ -103,7 +114,7 @@ private slots:
 #endif
 };
 
-void CheckFindingsTest::findings_data()
+void CheckFindingsSuite::findings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Findings>("expected");
@@ -131,6 +142,11 @@ void CheckFindingsTest::findings_data()
     QTest::newRow("question cut") << WithLine(6, Words(500)) << Findings{{Kind::QuestionCut, 2, 6}, kSampleNote};
     QTest::newRow("answer drawn smaller") << WithLine(7, "-" + Words(14)) << Findings{{Kind::AnswerDrawnSmaller, 2, 7}, kSampleNote};
     QTest::newRow("answer cut") << WithLine(7, "-" + Words(40)) << Findings{{Kind::AnswerCut, 2, 7}, kSampleNote};
+    // The shuffle may put any answer on RadioButton1.
+    const QString onlyWider = OnlyWiderOptionsHold();
+    QVERIFY(!ShownInOption(onlyWider, 2).fitted.cut);
+    QTest::newRow("answer cut on the narrowest option only")
+        << WithLine(7, "-" + onlyWider.toUtf8()) << Findings{{Kind::AnswerCut, 2, 7}, kSampleNote};
     QTest::newRow("an empty answer shifts nothing")
         << WithLine(5, "") << Findings{{Kind::EmptyAnswer, 1, 5}, kSampleNote};
     QTest::newRow("empty question") << WithLine(6, "") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};
@@ -195,7 +211,7 @@ void CheckFindingsTest::findings_data()
         << Cp1251(u"Буква «Ё»?\n+«Ё»\n-«Ё», «Ё»\n-«Ё» — «Ё»\n-№ «Ё»\n"_s.repeated(kQuestionCount)) << Findings{};
 }
 
-void CheckFindingsTest::findings()
+void CheckFindingsSuite::findings()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Findings, expected);
@@ -214,7 +230,7 @@ void CheckFindingsTest::findings()
 // The DOS code page the checker reads words in, against the system
 // library's (ICU, which Qt for Windows lacks). Below 0x80 ICU's IBM table
 // gives some control bytes pictures; a question file's are ASCII.
-void CheckFindingsTest::cp866AsTheLibraryDecodesIt()
+void CheckFindingsSuite::cp866AsTheLibraryDecodesIt()
 {
     QStringDecoder library("IBM866", QStringDecoder::Flag::Stateless);
     QVERIFY(library.isValid());
@@ -225,5 +241,5 @@ void CheckFindingsTest::cp866AsTheLibraryDecodesIt()
 }
 #endif
 
-QTEST_MAIN(CheckFindingsTest)
+QTEST_MAIN(CheckFindingsSuite)
 #include "tst_check_findings.moc"
