@@ -5,6 +5,7 @@
 #include "quiz_view.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -28,7 +29,7 @@ public:
     std::optional<ResultColour> label1Colour;   // unset: the design colour
     std::optional<int> label1PointSize;          // unset: the design size
     std::array<Option, 4> options;
-    int missingFileReports = 0;
+    QStringList unusableFileReports;
     QString readErrorFile;
     QString readErrorReason;
     int calls = 0;
@@ -52,7 +53,11 @@ public:
     void SetOptionEnabled(int k, bool enabled) override { ++calls; option(k).enabled = enabled; }
     bool IsOptionChecked(int k) const override { return options.at(k - 1).checked; }
     void UncheckOption(int k) override { ++calls; option(k).checked = false; }
-    void ReportMissingQuestionFile() override { ++calls; ++missingFileReports; }
+    void ReportUnusableQuestionFile(const QString &message) override
+    {
+        ++calls;
+        unusableFileReports << message;
+    }
     void ReportReadError(const QString &fileName, const QString &reason) override
     {
         ++calls;

@@ -39,9 +39,10 @@ public:
     virtual bool IsOptionChecked(int option) const = 0;
     virtual void UncheckOption(int option) = 0;
 
-    // The question file cannot be opened: tell the user, then end the
-    // program without ever showing the window.
-    virtual void ReportMissingQuestionFile() = 0;
+    // The question file cannot be opened, or is a document or a shortcut
+    // and not text: tell the user so, then end the program without ever
+    // showing the window.
+    virtual void ReportUnusableQuestionFile(const QString &message) = 0;
     // Reading broke off after the file was opened; the test goes on with
     // what was read.
     virtual void ReportReadError(const QString &fileName, const QString &reason) = 0;
