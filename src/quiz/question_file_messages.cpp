@@ -38,14 +38,22 @@ QString WhatItIs(FileKind kind, const QString &fileName)
     return u"это документ Word (или другой программы, формат %1), а не простой текст."_s.arg(FormatOf(kind));
 }
 
+// A word processor's menu item or choice, quoted, that the box wraps as a
+// whole, never between its words.
+QString Choice(QStringView name)
+{
+    return Quoted(name.toString().replace(u' ', u'\u00A0'));
+}
+
 // How a word processor saves what it shows as a file of plain text.
 QString SaveAsTextAdvice(const QString &fileName, bool several)
 {
+    const QString saveAs = Choice(u"Файл") + u" → "_s + Choice(u"Сохранить как");
     return (several ? u"Сохраните один из них"_s : u"Сохраните его"_s)
-           + u" как простой текст с именем %1:\n"
-             "в Word — «Файл» → «Сохранить как», тип файла «Обычный текст», затем кодировка "
-             "«Windows (по умолчанию)» или «Юникод (UTF-8)»;\n"
-             "в LibreOffice Writer — «Файл» → «Сохранить как», тип файла «Текст (.txt)»."_s.arg(Quoted(fileName));
+           + u" как простой текст с именем %1:\n"_s.arg(Quoted(fileName))
+           + u"в Word — %1, тип файла %2, затем кодировка %3 или %4;\n"_s.arg(
+               saveAs, Choice(u"Обычный текст"), Choice(u"Windows (по умолчанию)"), Choice(u"Юникод (UTF-8)"))
+           + u"в LibreOffice Writer — %1, тип файла %2."_s.arg(saveAs, Choice(u"Текст (.txt)"));
 }
 
 QFileInfo FileOf(const QString &filePath)

@@ -9,13 +9,29 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace {
+
+// Qt would place a box without a parent off centre, by a frame size it
+// guesses. The box takes its size only as it is shown, when it wraps a
+// long text; it is centred then, before it reaches the screen.
+class CentredBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->geometry()).topLeft());
+    }
+};
+
+} // namespace
+
 void ShowStartMessage(const QString &text)
 {
-    QMessageBox box(QMessageBox::NoIcon, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                    text, QMessageBox::Ok);
-    // Qt would place a box without a parent off centre, by a frame size it
-    // guesses; the box is to sit in the middle of the screen.
-    box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.sizeHint(),
-                                        box.screen()->geometry()));
+    CentredBox box(QMessageBox::NoIcon, ApplicationTitle(QCoreApplication::applicationFilePath()),
+                   text, QMessageBox::Ok);
     box.exec();
 }

@@ -32,10 +32,12 @@ inline QString DocumentPath(const char *name)
 // How a document is saved as text, under the name given.
 inline QString SaveAsTextWords(const QString &name)
 {
+    // The menu's and the dialog's words each hold together: no space in
+    // them that the box may wrap at.
     return QStringLiteral("Сохраните его как простой текст с именем «%1»:\n"
-                          "в Word — «Файл» → «Сохранить как», тип файла «Обычный текст», затем кодировка "
-                          "«Windows (по умолчанию)» или «Юникод (UTF-8)»;\n"
-                          "в LibreOffice Writer — «Файл» → «Сохранить как», тип файла «Текст (.txt)».")
+                          "в Word — «Файл» → «Сохранить\u00A0как», тип файла «Обычный\u00A0текст», затем кодировка "
+                          "«Windows\u00A0(по\u00A0умолчанию)» или «Юникод\u00A0(UTF-8)»;\n"
+                          "в LibreOffice Writer — «Файл» → «Сохранить\u00A0как», тип файла «Текст\u00A0(.txt)».")
         .arg(name);
 }
 
