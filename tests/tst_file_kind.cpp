@@ -54,7 +54,7 @@ private:
 
 } // namespace
 
-class FileKindTest : public QObject
+class FileKindSuite : public QObject
 {
     Q_OBJECT
 
@@ -66,7 +66,7 @@ private slots:
     void loaderStopsAtADocument();
 };
 
-void FileKindTest::kindOfFile_data()
+void FileKindSuite::kindOfFile_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<FileKind>("kind");
@@ -94,7 +94,7 @@ void FileKindTest::kindOfFile_data()
     QTest::newRow("a text about RTF") << QByteArray("{rtf}\n") << FileKind::Text;
 }
 
-void FileKindTest::kindOfFile()
+void FileKindSuite::kindOfFile()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(FileKind, kind);
@@ -106,7 +106,7 @@ void FileKindTest::kindOfFile()
     QCOMPARE(KindOfFile(path), kind);
 }
 
-void FileKindTest::onlyRegularFilesAreRead()
+void FileKindSuite::onlyRegularFilesAreRead()
 {
     QTemporaryDir dir;
     QCOMPARE(KindOfFile(dir.filePath(u"absent.docx"_s)), FileKind::Text);
@@ -124,7 +124,7 @@ void FileKindTest::onlyRegularFilesAreRead()
 #endif
 }
 
-void FileKindTest::loaderStopsAtADocument_data()
+void FileKindSuite::loaderStopsAtADocument_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("step");   // bytes a read brings
@@ -138,7 +138,7 @@ void FileKindTest::loaderStopsAtADocument_data()
     QTest::newRow("text") << QByteArray("PK 2+2?\n-3\n+4\n") << qint64(4096) << FileKind::Text;
 }
 
-void FileKindTest::loaderStopsAtADocument()
+void FileKindSuite::loaderStopsAtADocument()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, step);
@@ -160,5 +160,5 @@ void FileKindTest::loaderStopsAtADocument()
     QVERIFY2(device.pos() <= kFileKindBytes + step, qPrintable(QString::number(device.pos())));
 }
 
-QTEST_APPLESS_MAIN(FileKindTest)
+QTEST_APPLESS_MAIN(FileKindSuite)
 #include "tst_file_kind.moc"

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-class StartArgumentsTest : public QObject
+class StartArgumentsSuite : public QObject
 {
     Q_OBJECT
 
@@ -26,7 +26,7 @@ const QString kUsage = u"Использование: testirovanie [ФАЙЛ]\n"
 
 } // namespace
 
-void StartArgumentsTest::startArguments_data()
+void StartArgumentsSuite::startArguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("questionFile");   // when the program runs
@@ -50,7 +50,7 @@ void StartArgumentsTest::startArguments_data()
     QTest::newRow("help") << QStringList{u"--help"_s} << QString() << kUsage << 0;
 }
 
-void StartArgumentsTest::startArguments()
+void StartArgumentsSuite::startArguments()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, questionFile);
@@ -65,5 +65,5 @@ void StartArgumentsTest::startArguments()
         QCOMPARE(start.questionFile, questionFile);
 }
 
-QTEST_APPLESS_MAIN(StartArgumentsTest)
+QTEST_APPLESS_MAIN(StartArgumentsSuite)
 #include "tst_start_arguments.moc"

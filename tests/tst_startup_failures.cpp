@@ -90,7 +90,7 @@ QString Native(const QString &path)
 
 } // namespace
 
-class StartupFailuresTest : public QObject
+class StartupFailuresSuite : public QObject
 {
     Q_OBJECT
 
@@ -114,18 +114,18 @@ private:
     std::optional<ScratchFolder> scratch_;
 };
 
-void StartupFailuresTest::init()
+void StartupFailuresSuite::init()
 {
     scratch_.emplace();
     QVERIFY(scratch_->IsCurrent());
 }
 
-void StartupFailuresTest::cleanup()
+void StartupFailuresSuite::cleanup()
 {
     scratch_.reset();
 }
 
-void StartupFailuresTest::missingFileEndsWithoutTheWindow_data()
+void StartupFailuresSuite::missingFileEndsWithoutTheWindow_data()
 {
     QTest::addColumn<int>("lookAlike");   // in the folder, from LookAlikes(); -1: none
 
@@ -135,7 +135,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow_data()
         QTest::newRow(lookAlikes[i].row) << i;
 }
 
-void StartupFailuresTest::missingFileEndsWithoutTheWindow()
+void StartupFailuresSuite::missingFileEndsWithoutTheWindow()
 {
     QFETCH(int, lookAlike);
     const QString folder = Native(QDir::currentPath());
@@ -149,7 +149,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
     ExpectBoxThenEnd(form, text);
 }
 
-void StartupFailuresTest::documentEndsWithoutTheWindow_data()
+void StartupFailuresSuite::documentEndsWithoutTheWindow_data()
 {
     QTest::addColumn<int>("document");   // from DocumentsAsQuestions()
 
@@ -158,7 +158,7 @@ void StartupFailuresTest::documentEndsWithoutTheWindow_data()
         QTest::newRow(documents[i].row) << i;
 }
 
-void StartupFailuresTest::documentEndsWithoutTheWindow()
+void StartupFailuresSuite::documentEndsWithoutTheWindow()
 {
     QFETCH(int, document);
     const DocumentAsQuestions named = DocumentsAsQuestions().at(document);
@@ -167,7 +167,7 @@ void StartupFailuresTest::documentEndsWithoutTheWindow()
     ExpectBoxThenEnd(form, NotTextMessage(named, u"Query.txt"_s, Native(QDir::currentPath()), u"Query.txt"_s));
 }
 
-void StartupFailuresTest::givenFileIsTheQuestionFile_data()
+void StartupFailuresSuite::givenFileIsTheQuestionFile_data()
 {
     QTest::addColumn<QString>("path");   // relative to the current folder
 
@@ -175,7 +175,7 @@ void StartupFailuresTest::givenFileIsTheQuestionFile_data()
     QTest::newRow("a Cyrillic name with spaces, in a folder of its own") << u"Тесты 2026/Мой тест.txt"_s;
 }
 
-void StartupFailuresTest::givenFileIsTheQuestionFile()
+void StartupFailuresSuite::givenFileIsTheQuestionFile()
 {
     QFETCH(QString, path);
     // Query.txt here would end the program at once: it must not be read.
@@ -196,7 +196,7 @@ void StartupFailuresTest::givenFileIsTheQuestionFile()
     QCOMPARE(form.Label1->text(), u"Вопрос из данного файла"_s);
 }
 
-void StartupFailuresTest::givenFileThatFailsIsNamed_data()
+void StartupFailuresSuite::givenFileThatFailsIsNamed_data()
 {
     QTest::addColumn<QString>("path");   // given, relative to the current folder
     QTest::addColumn<QByteArray>("bytes");   // of a file there; empty: a folder, or nothing with `folder` unset
@@ -219,7 +219,7 @@ void StartupFailuresTest::givenFileThatFailsIsNamed_data()
                             << NotTextMessage(docx, u"Мой тест.docx"_s, u"%1"_s, u"Мой тест.txt"_s);
 }
 
-void StartupFailuresTest::givenFileThatFailsIsNamed()
+void StartupFailuresSuite::givenFileThatFailsIsNamed()
 {
     QFETCH(QString, path);
     QFETCH(QByteArray, bytes);
@@ -240,7 +240,7 @@ void StartupFailuresTest::givenFileThatFailsIsNamed()
 }
 
 #ifdef Q_OS_LINUX
-void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
+void StartupFailuresSuite::readErrorIsShownThenTheTestRuns()
 {
     // Opens, then fails on the first read with an I/O error.
     QVERIFY(QFile::link(u"/proc/self/mem"_s, scratch_->FilePath(u"Query.txt"_s)));
@@ -265,5 +265,5 @@ void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
 }
 #endif
 
-QTEST_MAIN(StartupFailuresTest)
+QTEST_MAIN(StartupFailuresSuite)
 #include "tst_startup_failures.moc"
