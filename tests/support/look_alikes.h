@@ -10,6 +10,7 @@
 #include "fixture_files.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 
@@ -24,9 +25,14 @@ struct LookAlike
     bool renamed;
 };
 
+// Made whole as the suite starts, before it enters a scratch folder: under
+// Wine a path from the root is on the current folder's drive, and a scratch
+// folder is on another one.
+inline const QString kDocumentsFolder = QFileInfo(QStringLiteral(DOCUMENTS_FOLDER)).absoluteFilePath();
+
 inline QString DocumentPath(const char *name)
 {
-    return QStringLiteral(DOCUMENTS_FOLDER "/") + QString::fromUtf8(name);
+    return kDocumentsFolder + u'/' + QString::fromUtf8(name);
 }
 
 // How a document is saved as text, under the name given.
