@@ -6,6 +6,7 @@
 #include "dos_text.h"
 #include "findings.h"
 #include "load_questions.h"
+#include "shown_text.h"
 
 #include <QMetaEnum>
 #include <QStringDecoder>
@@ -71,6 +72,16 @@ QByteArray Words(int count)
     return words;
 }
 
+// An answer that the wider options would show whole at the smallest size,
+// and RadioButton1, a few pixels narrower, only cut.
+QString OnlyWiderOptionsHold()
+{
+    QString text = u"Слово"_s;
+    while (!ShownInOption(text, kNarrowestOption).fitted.cut)
+        text += u'l';
+    return text;
+}
+
 // The sample's eighth question has two correct answers, on purpose: every
 // file made from it has this note.
 const Finding kSampleNote{Kind::SeveralCorrectAnswers, 8, 36};
@@ -131,6 +142,11 @@ void CheckFindingsSuite::findings_data()
     QTest::newRow("question cut") << WithLine(6, Words(500)) << Findings{{Kind::QuestionCut, 2, 6}, kSampleNote};
     QTest::newRow("answer drawn smaller") << WithLine(7, "-" + Words(14)) << Findings{{Kind::AnswerDrawnSmaller, 2, 7}, kSampleNote};
     QTest::newRow("answer cut") << WithLine(7, "-" + Words(40)) << Findings{{Kind::AnswerCut, 2, 7}, kSampleNote};
+    // The shuffle may put any answer on RadioButton1.
+    const QString onlyWider = OnlyWiderOptionsHold();
+    QVERIFY(!ShownInOption(onlyWider, 2).fitted.cut);
+    QTest::newRow("answer cut on the narrowest option only")
+        << WithLine(7, "-" + onlyWider.toUtf8()) << Findings{{Kind::AnswerCut, 2, 7}, kSampleNote};
     QTest::newRow("an empty answer shifts nothing")
         << WithLine(5, "") << Findings{{Kind::EmptyAnswer, 1, 5}, kSampleNote};
     QTest::newRow("empty question") << WithLine(6, "") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};
