@@ -7,8 +7,10 @@
 // the reading are asked for: lines of UTF-16 units when what is read of the
 // file is valid UTF-16 behind its mark, each the very text of its units;
 // otherwise lines of bytes, each decoded so that encoding it again gives
-// back its bytes.
+// back its bytes. The loader refuses an input that begins as a document
+// does, and loads every other.
 
+#include "file_kind.h"
 #include "load_questions.h"
 #include "question_lines.h"
 #include "question_decoding.h"
@@ -161,8 +163,9 @@ QuestionTable Read(QByteArrayView input, qint64 limit, LoadResult::Status expect
     device.open(QIODevice::ReadOnly);
     QuestionTable table;
     if (ReadQuestions(device, table, limit, facts).status != expected)
-        Fail(expected == LoadResult::Status::Loaded ? "a readable device did not load"
-                                                    : "a read past the limit was not reported", 0);
+        Fail(expected == LoadResult::Status::Loaded    ? "a readable device did not load"
+             : expected == LoadResult::Status::NotText ? "a document was not refused"
+                                                       : "a read past the limit was not reported", 0);
     return table;
 }
 
@@ -212,6 +215,15 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
     // the notes made of them.
     if (SplitInChunks(input, chunk) != split)
         Fail("lines differ when the file comes in pieces", 0);
+
+    // A document is refused by its first bytes, whatever follows them, with
+    // or without the facts of the reading.
+    if (!IsPlainText(KindOfFirstBytes(input.first(std::min(input.size(), kFileKindBytes))))) {
+        Read(input, kQuestionFileByteLimit, LoadResult::Status::NotText);
+        ReadingFacts facts;
+        Read(input, kQuestionFileByteLimit, LoadResult::Status::NotText, &facts);
+        return;
+    }
 
     // The loader's own read loop, over the same bytes as a device.
     const QuestionTable table = Read(input, kQuestionFileByteLimit, LoadResult::Status::Loaded);

@@ -22,6 +22,8 @@ cp -r -- "$root/fuzz/corpus" "$work/corpus"
 # The shipped samples seed it too, in both encodings.
 cp -- "$root/examples/Query.txt" "$work/corpus/sample-cp1251-crlf.txt"
 cp -- "$root/examples/utf8/Query.txt" "$work/corpus/sample-utf8-lf.txt"
+# And the documents a word processor saves, which the loader refuses.
+cp -- "$root"/tests/documents/document.* "$root"/tests/documents/shortcut.lnk "$work/corpus/"
 
 status=0
 # Inputs of up to 64 KiB: long lines, and files that take the loader many

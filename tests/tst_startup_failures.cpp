@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // What the window does when the question file fails it at start-up: the
-// message boxes themselves, and whether the window ever reaches the screen.
+// message boxes themselves, and whether the window ever reaches the screen;
+// and a question file given to the program in place of Query.txt.
 
 #include "form11.h"
 #include "fixture_files.h"
+#include "look_alikes.h"
 #include "scratch_folder.h"
 
 #include <QAbstractButton>
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +59,35 @@ void AnswerNextBox(SeenBox &seen, TForm11 &form)
     });
 }
 
+// Shows the window, which is to show nothing but a box saying `text`, and
+// then end the program with the status of a failure.
+void ExpectBoxThenEnd(TForm11 &form, const QString &text)
+{
+    SeenBox box;
+    AnswerNextBox(box, form);
+    form.show();   // returns once the box is dismissed
+
+    QVERIFY(box.seen);
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, u"tst_startup_failures"_s);   // the executable's own name
+    QCOMPARE(box.icon, QMessageBox::NoIcon);
+    QCOMPARE(box.buttons, QMessageBox::Ok);
+    QCOMPARE(box.buttonCount, 1);
+    QVERIFY(!box.formOnScreen);
+    QVERIFY(!box.formReadAsShowing);
+
+    // The end is already asked for: the first turn of the event loop ends
+    // the program, with the status of a failure.
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a stuck test, not a hang
+    QCOMPARE(QCoreApplication::exec(), 1);
+    QVERIFY(!form.windowHandle() || !form.windowHandle()->isVisible());
+}
+
+QString Native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
 } // namespace
 
 class StartupFailuresSuite : public QObject
@@ -67,6 +99,12 @@ private slots:
     void cleanup();
     void missingFileEndsWithoutTheWindow_data();
     void missingFileEndsWithoutTheWindow();
+    void documentEndsWithoutTheWindow_data();
+    void documentEndsWithoutTheWindow();
+    void givenFileIsTheQuestionFile_data();
+    void givenFileIsTheQuestionFile();
+    void givenFileThatFailsIsNamed_data();
+    void givenFileThatFailsIsNamed();
 #ifdef Q_OS_LINUX
     // A file that opens and then fails to read: /proc has one, Windows none.
     void readErrorIsShownThenTheTestRuns();
@@ -89,40 +127,116 @@ void StartupFailuresSuite::cleanup()
 
 void StartupFailuresSuite::missingFileEndsWithoutTheWindow_data()
 {
-    QTest::addColumn<QString>("present");   // a file in the folder, or none
-    QTest::addColumn<QString>("hint");      // how the second line ends
+    QTest::addColumn<int>("lookAlike");   // in the folder, from LookAlikes(); -1: none
 
-    QTest::newRow("an empty folder") << QString() << u"."_s;
-    QTest::newRow("a file named Query.txt.txt")
-        << u"Query.txt.txt"_s << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
+    QTest::newRow("an empty folder") << -1;
+    const QList<LookAlike> lookAlikes = LookAlikes();
+    for (int i = 0; i < lookAlikes.size(); ++i)
+        QTest::newRow(lookAlikes[i].row) << i;
 }
 
 void StartupFailuresSuite::missingFileEndsWithoutTheWindow()
 {
-    QFETCH(QString, present);
-    QFETCH(QString, hint);
-    if (!present.isEmpty())
-        QVERIFY(WriteFixture(scratch_->FilePath(present), QByteArray()));
+    QFETCH(int, lookAlike);
+    const QString folder = Native(QDir::currentPath());
+    QString text = u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «%1»."_s.arg(folder);
+    if (lookAlike >= 0) {
+        const LookAlike present = LookAlikes().at(lookAlike);
+        QVERIFY(WriteFixture(scratch_->FilePath(present.name), present.bytes));
+        text = MissingWith(present, folder);
+    }
     TForm11 form;
+    ExpectBoxThenEnd(form, text);
+}
+
+void StartupFailuresSuite::documentEndsWithoutTheWindow_data()
+{
+    QTest::addColumn<int>("document");   // from DocumentsAsQuestions()
+
+    const QList<DocumentAsQuestions> documents = DocumentsAsQuestions();
+    for (int i = 0; i < documents.size(); ++i)
+        QTest::newRow(documents[i].row) << i;
+}
+
+void StartupFailuresSuite::documentEndsWithoutTheWindow()
+{
+    QFETCH(int, document);
+    const DocumentAsQuestions named = DocumentsAsQuestions().at(document);
+    QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), named.bytes));
+    TForm11 form;
+    ExpectBoxThenEnd(form, NotTextMessage(named, u"Query.txt"_s, Native(QDir::currentPath()), u"Query.txt"_s));
+}
+
+void StartupFailuresSuite::givenFileIsTheQuestionFile_data()
+{
+    QTest::addColumn<QString>("path");   // relative to the current folder
+
+    QTest::newRow("a file") << u"test.txt"_s;
+    QTest::newRow("a Cyrillic name with spaces, in a folder of its own") << u"Тесты 2026/Мой тест.txt"_s;
+}
+
+void StartupFailuresSuite::givenFileIsTheQuestionFile()
+{
+    QFETCH(QString, path);
+    // Query.txt here would end the program at once: it must not be read.
+    QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), ReadAll(DocumentPath("document.docx"))));
+    QVERIFY(QDir::current().mkpath(QFileInfo(path).path()));
+    QByteArray questions;
+    for (int q = 1; q <= 25; ++q)
+        questions += u"Вопрос из данного файла\n+да\n-нет\n-нет\n-нет\n"_s.toUtf8();
+    QVERIFY(WriteFixture(scratch_->FilePath(path), questions));
+
+    TForm11 form(RandomSource(1), QDir::current().absoluteFilePath(path));
     SeenBox box;
     AnswerNextBox(box, form);
-    form.show();   // returns once the box is dismissed
+    form.show();
+    QVERIFY2(!box.seen, qPrintable(box.text));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.Label1->text(), u"Вопрос из данного файла"_s);
+}
 
-    QVERIFY(box.seen);
-    QCOMPARE(box.text, u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «"_s
-                           + QDir::toNativeSeparators(QDir::currentPath()) + u"»"_s + hint);
-    QCOMPARE(box.title, u"tst_startup_failures"_s);   // the executable's own name
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.buttons, QMessageBox::Ok);
-    QCOMPARE(box.buttonCount, 1);
-    QVERIFY(!box.formOnScreen);
-    QVERIFY(!box.formReadAsShowing);
+void StartupFailuresSuite::givenFileThatFailsIsNamed_data()
+{
+    QTest::addColumn<QString>("path");   // given, relative to the current folder
+    QTest::addColumn<QByteArray>("bytes");   // of a file there; empty: a folder, or nothing with `folder` unset
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("docxBeside");   // the name of a DOCX beside it
+    QTest::addColumn<QString>("said");   // %1: the folder the file is in
 
-    // The end is already asked for: the first turn of the event loop ends
-    // the program, with the status of a failure.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a stuck test, not a hang
-    QCOMPARE(QCoreApplication::exec(), 1);
-    QVERIFY(!form.windowHandle() || !form.windowHandle()->isVisible());
+    QTest::newRow("a missing file with a Cyrillic name and spaces")
+        << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << QString()
+        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1»."_s;
+    QTest::newRow("a folder") << u"Тесты 2026/Мой тест"_s << QByteArray() << true << QString()
+                              << u"Нет файла с вопросами!\nФайл «Мой тест» искали в папке «%1»."_s;
+    // The look-alikes of the given name are looked at as Query.txt's are.
+    QTest::newRow("missing, beside a DOCX of its name")
+        << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << u"Мой тест.txt.docx"_s
+        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1».\nФайл «Мой тест.txt.docx» — "_s
+               + DocumentWords("DOCX или ODT") + u'\n' + SaveAsTextWords(u"Мой тест.txt"_s);
+    DocumentAsQuestions docx = DocumentsAsQuestions().first();
+    QTest::newRow("a DOCX") << u"Тесты 2026/Мой тест.docx"_s << docx.bytes << false << QString()
+                            << NotTextMessage(docx, u"Мой тест.docx"_s, u"%1"_s, u"Мой тест.txt"_s);
+}
+
+void StartupFailuresSuite::givenFileThatFailsIsNamed()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, folder);
+    QFETCH(QString, docxBeside);
+    QFETCH(QString, said);
+    const QFileInfo given(QDir::current().absoluteFilePath(path));
+    QVERIFY(QDir::current().mkpath(given.path()));
+    if (folder)
+        QVERIFY(QDir::current().mkpath(path));
+    if (!bytes.isEmpty())
+        QVERIFY(WriteFixture(given.filePath(), bytes));
+    if (!docxBeside.isEmpty())
+        QVERIFY(WriteFixture(given.dir().filePath(docxBeside), ReadAll(DocumentPath("document.docx"))));
+
+    TForm11 form(RandomSource(), given.filePath());
+    ExpectBoxThenEnd(form, said.arg(Native(given.path())));
 }
 
 #ifdef Q_OS_LINUX

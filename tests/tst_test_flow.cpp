@@ -15,6 +15,8 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(LoadResult)
+
 namespace {
 
 // Question q reads "Q<q>"; its answers "A<q>" .. "D<q>" carry the markers given.
@@ -85,7 +87,8 @@ private slots:
     void resultForEveryCount_data();
     void resultForEveryCount();
     void nothingChangesAfterTheResult();
-    void missingFileIsReported();
+    void unusableFileIsReported_data();
+    void unusableFileIsReported();
     void readErrorIsReportedAndTheTestGoesOn();
     void shuffleGivesSixteenEquallyLikelyOrders();
     void firstQuestionIsUniform();
@@ -265,15 +268,29 @@ void TestFlowSuite::nothingChangesAfterTheResult()
     QCOMPARE(run.flow.CorrectCount(), 0);
 }
 
-void TestFlowSuite::missingFileIsReported()
+void TestFlowSuite::unusableFileIsReported_data()
 {
+    QTest::addColumn<LoadResult>("loaded");
+    QTest::addColumn<QString>("opening");   // of the message
+
+    QTest::newRow("cannot open")
+        << LoadResult{LoadResult::Status::CannotOpen, u"Query.txt"_s, u"No such file"_s}
+        << u"Нет файла с вопросами!\nФайл «Query.txt» искали"_s;
+    QTest::newRow("a document")
+        << LoadResult{LoadResult::Status::NotText, u"Query.txt"_s, QString(), FileKind::ZipDocument}
+        << u"Файл с вопросами — не простой текст!\nФайл «Query.txt» в папке"_s;
+}
+
+void TestFlowSuite::unusableFileIsReported()
+{
+    QFETCH(LoadResult, loaded);
+    QFETCH(QString, opening);
     FakeView view;
     RandomSource random(1);
-    TestFlow flow(view, random, [](QuestionTable &) {
-        return LoadResult{LoadResult::Status::CannotOpen, u"Query.txt"_s, u"No such file"_s};
-    });
+    TestFlow flow(view, random, [loaded](QuestionTable &) { return loaded; });
     flow.Start();
-    QCOMPARE(view.missingFileReports, 1);
+    QCOMPARE(view.unusableFileReports.size(), 1);
+    QVERIFY2(view.unusableFileReports.first().startsWith(opening), qPrintable(view.unusableFileReports.first()));
     QVERIFY(view.readErrorFile.isEmpty());
 }
 
@@ -287,7 +304,7 @@ void TestFlowSuite::readErrorIsReportedAndTheTestGoesOn()
     TestFlow flow(view, random,
                   Serving(partial, {LoadResult::Status::ReadError, u"Query.txt"_s, u"Input/output error"_s}));
     flow.Start();
-    QCOMPARE(view.missingFileReports, 0);
+    QVERIFY(view.unusableFileReports.isEmpty());
     QCOMPARE(view.readErrorFile, u"Query.txt"_s);
     QCOMPARE(view.readErrorReason, u"Input/output error"_s);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "form11.h"
+#include "start_arguments.h"
+#include "start_message.h"
 #include "window_icon.h"
 
 #include <QApplication>
@@ -9,7 +11,13 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     UseProgramIcon();
-    TForm11 Form11;
+    // What Qt takes for itself (-style, -platform …) is gone from these.
+    const StartArguments start = ReadStartArguments(QCoreApplication::arguments().mid(1));
+    if (!start.Runs()) {
+        ShowStartMessage(start.message);
+        return start.exitStatus;
+    }
+    TForm11 Form11(RandomSource(), start.questionFile);
     Form11.show();
     return app.exec();
 }

@@ -60,6 +60,11 @@ int Run(const QStringList &arguments)
     case LoadResult::Status::ReadError:
         WriteText(OutputStream::Err, QuestionFileReadErrorMessage(shownName, loaded.reason) + u'\n');
         return kCannotRead;
+    case LoadResult::Status::NotText:
+        // Read, and found to be something to save as text first: the
+        // program's own message is the whole report.
+        WriteText(OutputStream::Out, NotTextQuestionFileReport(shownName, loaded.kind) + u'\n');
+        return kNeedsAttention;
     }
 
     const QList<Finding> findings = CheckQuestionFile(questions, facts);

@@ -29,6 +29,18 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
     bool countedToTheEnd = true;
     char buffer[kReadSize];
     qint64 total = 0;
+    // A document saved under a text file's name would load as 125 lines of
+    // its binary innards; its first bytes tell it, before any is taken.
+    QByteArray firstBytes;
+    bool kindKnown = false;
+    const auto isDocument = [&] {
+        kindKnown = true;
+        result.kind = KindOfFirstBytes(firstBytes);
+        if (IsPlainText(result.kind))
+            return false;
+        result.status = LoadResult::Status::NotText;
+        return true;
+    };
     while (!splitter.Complete() || facts) {
         // At the limit one byte more tells a file that ends there from one
         // that goes on; that byte is not kept.
@@ -48,8 +60,15 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
             break;
         }
         total += got;
+        if (!kindKnown) {
+            firstBytes.append(buffer, qsizetype(std::min<qint64>(got, kFileKindBytes - firstBytes.size())));
+            if (firstBytes.size() == kFileKindBytes && isDocument())
+                return result;
+        }
         splitter.Feed(QByteArrayView(buffer, got));
     }
+    if (!kindKnown && isDocument())
+        return result;
     const SplitLines split = splitter.Finish();
     int firstLineNotUtf8 = 0;
     Questions = QuestionTable(DecodeQuestionLines(split, &firstLineNotUtf8));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include "file_kind.h"
 #include "question_table.h"
 #include "reading_facts.h"
 
@@ -18,11 +19,13 @@ struct LoadResult
         Loaded,       // the table holds the file's first 125 lines
         CannotOpen,   // missing, not a readable file: the table is untouched
         ReadError,    // the table holds what was read before the error
+        NotText,      // a document or a shortcut, by its first bytes: the table is untouched
     };
 
     Status status = Status::Loaded;
     QString fileName;
     QString reason;   // the system's words for what went wrong
+    FileKind kind = FileKind::Text;   // what a file that is NotText is
 };
 
 // Fills the table from the question file. Nothing past the end of the 125th

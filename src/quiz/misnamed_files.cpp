@@ -35,3 +35,12 @@ QStringList MisnamedFiles(const QString &folder, const QString &fileName)
     }
     return close;
 }
+
+QList<MisnamedFile> MisnamedFilesAndKinds(const QString &folder, const QString &fileName)
+{
+    const QDir dir(folder);
+    QList<MisnamedFile> files;
+    for (const QString &name : MisnamedFiles(folder, fileName))
+        files.append({name, KindOfFile(dir.filePath(name))});
+    return files;
+}

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include "file_kind.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,3 +14,13 @@
 // which Windows shows as "Query.txt" while it hides extensions). Sorted;
 // none when `fileName` itself is there. Nothing is opened but the folder.
 QStringList MisnamedFiles(const QString &folder, const QString &fileName);
+
+struct MisnamedFile
+{
+    QString name;
+    FileKind kind = FileKind::Text;   // a document or a shortcut is no slip of its name
+};
+
+// The same, each with what its first bytes show it to be: those bytes are
+// all that is read of it.
+QList<MisnamedFile> MisnamedFilesAndKinds(const QString &folder, const QString &fileName);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "test_flow.h"
 
+#include "question_file_messages.h"
 #include "question_text.h"
 #include "quiz_view.h"
 #include "random_source.h"
@@ -70,7 +71,8 @@ void TestFlow::Start()
     case LoadResult::Status::Loaded:
         break;
     case LoadResult::Status::CannotOpen:
-        view_.ReportMissingQuestionFile();
+    case LoadResult::Status::NotText:
+        view_.ReportUnusableQuestionFile(UnusableQuestionFileReport(loaded));
         break;
     case LoadResult::Status::ReadError:
         view_.ReportReadError(loaded.fileName, loaded.reason);

@@ -11,6 +11,7 @@
 #include "present_focus.h"
 #include "question_file_messages.h"
 #include "shown_text.h"
+#include "start_message.h"
 #include "window_accessible.h"
 
 #include <QCoreApplication>
@@ -20,8 +21,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QStyle>
 #include <QTextDocument>
 
 #include <array>
@@ -110,8 +109,9 @@ QColor ColourOf(ResultColour colour, const QPalette &palette)
 
 } // namespace
 
-TForm11::TForm11(RandomSource random, QWidget *parent)
-    : QWidget(parent), random_(std::move(random)), flow_(*this, random_)
+TForm11::TForm11(RandomSource random, const QString &questionFile, QWidget *parent)
+    : QWidget(parent), random_(std::move(random)),
+      flow_(*this, random_, [questionFile](QuestionTable &table) { return LoadQuestions(table, questionFile); })
 {
     PublishWindowAsDialog();
     static_cast<Form11Controls &>(*this) = CreateForm11Design(*this);
@@ -270,15 +270,9 @@ int TForm11::CheckedOption() const
     return 0;
 }
 
-void TForm11::ReportMissingQuestionFile()
+void TForm11::ReportUnusableQuestionFile(const QString &message)
 {
-    QMessageBox box(QMessageBox::NoIcon, Title(),
-                    MissingQuestionFileReport(QString::fromUtf16(kQuestionFileName)), QMessageBox::Ok);
-    // Qt would place a box without a parent off centre, by a frame size it
-    // guesses; the box is to sit in the middle of the screen.
-    box.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, box.sizeHint(),
-                                        box.screen()->geometry()));
-    box.exec();
+    ShowStartMessage(message);
     // We are inside the window's first showing: keep it off the screen, and
     // end as soon as the event loop starts.
     setAttribute(Qt::WA_DontShowOnScreen);

@@ -18,7 +18,10 @@ class TForm11 : public QWidget, public Form11Controls, private QuizView
     Q_OBJECT
 
 public:
-    explicit TForm11(RandomSource random = RandomSource(), QWidget *parent = nullptr);
+    // `questionFile`: the file the questions are read from.
+    explicit TForm11(RandomSource random = RandomSource(),
+                     const QString &questionFile = QString::fromUtf16(kQuestionFileName),
+                     QWidget *parent = nullptr);
 
     // How long «Выход» takes to fade the window out.
     static constexpr std::chrono::milliseconds kExitFade{500};
@@ -45,7 +48,7 @@ private:
     void ShowQuestion(const QuestionScreen &screen) override;
     void ShowResult(const ResultScreen &screen) override;
     int CheckedOption() const override;
-    void ReportMissingQuestionFile() override;
+    void ReportUnusableQuestionFile(const QString &message) override;
     void ReportReadError(const QString &fileName, const QString &reason) override;
 
     RandomSource random_;

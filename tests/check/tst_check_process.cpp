@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "fixture_files.h"
+#include "look_alikes.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -75,6 +76,10 @@ private slots:
     void reportNamesTheEncoding();
     void readsQueryTxtInTheCurrentFolder_data();
     void readsQueryTxtInTheCurrentFolder();
+    void lookAlikesAreNamed_data();
+    void lookAlikesAreNamed();
+    void documentNeedsAttention_data();
+    void documentNeedsAttention();
     void answerKey();
     void help();
     void fileUnchanged_data();
@@ -219,6 +224,53 @@ void CheckProcessSuite::readsQueryTxtInTheCurrentFolder()
         QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке «"_s + QDir::toNativeSeparators(dir.path()) + u"»"_s + hint);
         QVERIFY2(lines.at(2).startsWith(u"«Query.txt»: "_s), qPrintable(run.err));
     }
+}
+
+void CheckProcessSuite::lookAlikesAreNamed_data()
+{
+    QTest::addColumn<int>("lookAlike");   // from LookAlikes()
+
+    const QList<LookAlike> lookAlikes = LookAlikes();
+    for (int i = 0; i < lookAlikes.size(); ++i)
+        QTest::newRow(lookAlikes[i].row) << i;
+}
+
+void CheckProcessSuite::lookAlikesAreNamed()
+{
+    QFETCH(int, lookAlike);
+    const LookAlike present = LookAlikes().at(lookAlike);
+    QTemporaryDir dir;
+    QVERIFY(WriteFixture(dir.filePath(present.name), present.bytes));
+
+    const Run run = RunChecker({}, dir.path());
+    QCOMPARE(run.status, 2);
+    QVERIFY(run.out.isEmpty());
+    // The program's own box, then the system's reason.
+    const QString box = MissingWith(present, QDir::toNativeSeparators(dir.path()));
+    QVERIFY2(run.err.startsWith(box + u"\n«Query.txt»: "_s), qPrintable(run.err));
+}
+
+void CheckProcessSuite::documentNeedsAttention_data()
+{
+    QTest::addColumn<int>("document");   // from DocumentsAsQuestions()
+
+    const QList<DocumentAsQuestions> documents = DocumentsAsQuestions();
+    for (int i = 0; i < documents.size(); ++i)
+        QTest::newRow(documents[i].row) << i;
+}
+
+void CheckProcessSuite::documentNeedsAttention()
+{
+    QFETCH(int, document);
+    const DocumentAsQuestions named = DocumentsAsQuestions().at(document);
+    QTemporaryDir dir;
+    QVERIFY(WriteFixture(dir.filePath(u"Query.txt"_s), named.bytes));
+
+    const Run run = RunChecker({}, dir.path());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.out, NotTextMessage(named, u"Query.txt"_s, QDir::toNativeSeparators(dir.path()), u"Query.txt"_s)
+                          + u'\n');
+    QVERIFY(run.err.isEmpty());
 }
 
 void CheckProcessSuite::answerKey()

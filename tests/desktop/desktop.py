@@ -289,11 +289,11 @@ class Session:
         check(found, "no ACP in the registry: %r" % out)
         return int(found.group(1))
 
-    def start_app(self, questions=None, scale=None, env=None):
+    def start_app(self, questions=None, scale=None, env=None, args=()):
         """Starts the program in the session's folder, with Query.txt holding
-        questions (None: as the folder has it); env: variables of its own,
-        None leaving one out. One program at a time; once one has ended,
-        another may start."""
+        questions (None: as the folder has it), and args on its command line;
+        env: variables of its own, None leaving one out. One program at a
+        time; once one has ended, another may start."""
         check(self._app is None or self._app.poll() is not None, "the program is still running")
         if questions is not None:
             with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
@@ -307,11 +307,11 @@ class Session:
             settings["QT_SCALE_FACTOR"] = str(scale)
         settings.update(env or {})
         settings = {k: v for k, v in settings.items() if v is not None}
-        argv = self.launcher + [self.program]
+        argv = self.launcher + [self.program] + list(args)
         if self.wine:
             # Under Wine a Qt variable reaches the program only with a WINE prefix.
             settings = {("WINE" + k if k.startswith("QT_") else k): v for k, v in settings.items()}
-            argv = self.launcher + ["wine", self.program]
+            argv = self.launcher + ["wine", self.program] + list(args)
         self._app = self._spawn(argv, "app.log", env=dict(self.env, **settings), cwd=self.workdir)
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
@@ -497,6 +497,11 @@ class Session:
                     pass
 
     # ----- the program as a process ----------------------------------------
+
+    def windows_path(self, path):
+        """The path as the Windows program is handed it, by Explorer say: on
+        drive Z:, which Wine gives the whole Unix tree."""
+        return "Z:" + os.path.abspath(path).replace("/", "\\") if self.wine else path
 
     @property
     def pid(self):

@@ -30,8 +30,9 @@ def application_title(program):
     return stem[:1] + stem[1:].lower()
 
 
-def read_box(tree, title, folder):
-    """Checks the box as the tree shows it; returns the screen place of OK."""
+def read_box(tree, title, expected):
+    """Checks the box as the tree shows it, saying the lines expected;
+    returns the screen place of OK."""
     box = tree.window(title)
     check(tree.role(box) == "alert", "the box's role is %r, expected alert" % tree.role(box))
 
@@ -45,9 +46,7 @@ def read_box(tree, title, folder):
     log("the box shows %s" % parts)
     texts = [name for role, name in parts if role == "label" and name]
     lines = texts[0].split("\n") if len(texts) == 1 else []
-    check(len(lines) == 2 and lines[0] == "Нет файла с вопросами!"
-          and lines[1] == "Файл «Query.txt» искали в папке «%s»." % folder,
-          "the box says %s" % texts)
+    check(lines == expected, "the box says %s, expected %s" % (texts, expected))
     buttons = [n for n in tree.descendants(box) if tree.role(n) == "push button" and showing(n)]
     check([tree.name(b) for b in buttons] == ["OK"],
           "the box's buttons are %s, expected OK alone" % [tree.name(b) for b in buttons])
@@ -68,7 +67,8 @@ def main(argv):
         check(session.app_running(), "the program ended while its message box was up")
 
         if session.accessibility:
-            ok = read_box(Tree(session), title, session.workdir)
+            ok = read_box(Tree(session), title, ["Нет файла с вопросами!",
+                                                 "Файл «Query.txt» искали в папке «%s»." % session.workdir])
             dismissed = time.monotonic()
             session.click_at(*ok)
         else:

@@ -24,7 +24,7 @@ read_desktop_entry() {
     local -a kept=()
     local word
     for word in "${ENTRY_COMMAND[@]}"; do
-        [[ $word == %? ]] || kept+=("$word")   # field codes: no files are passed
+        [[ $word == %? ]] || kept+=("$word")   # field codes: started from the menu, no file is passed
     done
     ENTRY_COMMAND=("${kept[@]}")
     ENTRY_PATH=$(desktop_entry_value "$1" Path)

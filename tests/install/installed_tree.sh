@@ -49,7 +49,14 @@ program=${ENTRY_COMMAND[0]}
 [[ $program == /* ]] || program=$prefix/bin/$program
 [[ -x $root$program && -f $root$program ]] \
     && pass "Exec runs the installed $program" || fail "Exec names '$program', not installed"
-[[ ${#ENTRY_COMMAND[@]} == 1 ]] || fail "the program takes no arguments, Exec gives: ${ENTRY_COMMAND[*]}"
+[[ ${#ENTRY_COMMAND[@]} == 1 ]] || fail "the program takes a file and no options, Exec gives: ${ENTRY_COMMAND[*]}"
+# "Open with" hands the entry one file, the question file; the entry claims
+# no type of file, so that it is offered for none by default.
+exec_line=$(desktop_entry_value "$entry" Exec)
+[[ $exec_line == *" %f" && $exec_line != *%[FuU]* ]] \
+    && pass "Exec takes one file (%f)" || fail "Exec does not take one file with %f: $exec_line"
+[[ -z $(desktop_entry_value "$entry" MimeType) ]] \
+    && pass "no MimeType claimed" || fail "the entry claims MimeType=$(desktop_entry_value "$entry" MimeType)"
 
 # The program reads Query.txt from the folder it starts in, so the entry must
 # start it in a folder that has one.

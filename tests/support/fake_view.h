@@ -5,6 +5,7 @@
 #include "quiz_view.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <stdexcept>
@@ -48,7 +49,7 @@ public:
     using Screen = std::variant<StartScreen, QuestionScreen, ResultScreen>;
 
     std::vector<Screen> screens;
-    int missingFileReports = 0;
+    QStringList unusableFileReports;
     QString readErrorFile;
     QString readErrorReason;
 
@@ -70,7 +71,7 @@ public:
     void ShowQuestion(const QuestionScreen &screen) override { Show(screen); }
     void ShowResult(const ResultScreen &screen) override { Show(screen); }
     int CheckedOption() const override { return checked_; }
-    void ReportMissingQuestionFile() override { ++missingFileReports; }
+    void ReportUnusableQuestionFile(const QString &message) override { unusableFileReports << message; }
     void ReportReadError(const QString &fileName, const QString &reason) override
     {
         readErrorFile = fileName;

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
+#include "first_bytes.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Without blocking, so that a FIFO nobody writes to cannot hold the open;
+// without becoming the terminal of a device. What it is, is asked of the
+// opened file itself, so that it cannot be swapped in between.
+QByteArray FirstBytesOfRegularFile(const QString &path, qsizetype count)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray bytes;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        bytes.resize(count);
+        qsizetype got = 0;
+        while (got < count) {
+            const ssize_t n = ::read(fd, bytes.data() + got, size_t(count - got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += n;
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
+    return bytes;
+}
