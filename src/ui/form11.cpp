@@ -16,9 +16,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -221,11 +221,11 @@ void TForm11::ShowQuestion(const QuestionScreen &screen)
     for (int option = 1; option <= kAnswerCount; ++option)
         ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option));
     Button1->setText(LiteralButtonCaption(screen.button1Caption));
-    // What a screen reader says of it: the question names the group of its
-    // answers, and the press that brought it, the focus still on Button1,
-    // is answered with Button1 presented afresh, the question as its
-    // description. A student who cannot see the screen hears the question
-    // without asking for it, and again on coming back to Button1.
+    // For a student who cannot see the screen: the question names the group
+    // of its answers and is Button1's description, and Button1, which keeps
+    // the focus through the press, is presented afresh, so that a screen
+    // reader says the question without being asked, and again whenever the
+    // focus comes back to Button1.
     Answers->SetQuestion(question.whole);
     Button1->setAccessibleDescription(question.whole);
     PresentFocusAfresh(*Button1);
