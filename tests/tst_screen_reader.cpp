@@ -210,24 +210,36 @@ void ScreenReaderSuite::noNewObjectWhereTheFocusIsNot()
     QCOMPARE(button1->text(QAccessible::Description), QuestionOnScreen(form));
 }
 
-// The group of the options draws nothing and covers the window: between
-// the options the pointer is on the open window, as it was before there
-// was a group, and over an option nothing happens to the hints.
+// The group of the options draws nothing and covers the window, but takes
+// the pointer only where an option is shown: between the options, and where
+// they lie before the first press, the pointer is on Label1, as it was
+// before there was a group (the hints come back to their size there, and a
+// cut question's tooltip shows); over an option nothing happens to the hints.
 void ScreenReaderSuite::pointerBetweenTheOptionsIsOnTheOpenWindow()
 {
     TForm11 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const int hintPixels = form.Label2->font().pixelSize();
-    QTest::mouseMove(form.windowHandle(), form.Button1->geometry().topLeft() + QPoint(5, 5));
-    QVERIFY(form.Label2->font().pixelSize() > hintPixels);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, form.Button1->geometry().topLeft() + QPoint(5, 5));
-    QCOMPARE(form.Flow().StepCount(), 1);   // the options are on the screen
-    const QPoint between((form.RadioButton1->geometry().center().x()),
+    const QPoint between(form.RadioButton1->geometry().center().x(),
                          (form.RadioButton1->geometry().bottom() + form.RadioButton2->geometry().top()) / 2);
-    QVERIFY(form.childAt(between) == form.Answers);
+    const QPoint onOption = form.RadioButton3->geometry().center();
+    for (QRadioButton *hidden : Options(form))
+        QCOMPARE(form.childAt(hidden->geometry().center()), form.Label1);
+    QCOMPARE(form.childAt(between), form.Label1);
 
-    QTest::mouseMove(form.windowHandle(), form.RadioButton3->geometry().center());
+    const int hintPixels = form.Label2->font().pixelSize();
+    const QPoint onButton1 = form.Button1->geometry().topLeft() + QPoint(5, 5);
+    QTest::mouseMove(form.windowHandle(), onButton1);
+    QVERIFY(form.Label2->font().pixelSize() > hintPixels);
+    QTest::mouseMove(form.windowHandle(), onOption);
+    QCOMPARE(form.Label2->font().pixelSize(), hintPixels);
+
+    QTest::mouseMove(form.windowHandle(), onButton1);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, onButton1);
+    QCOMPARE(form.Flow().StepCount(), 1);   // the options are on the screen
+    QCOMPARE(form.childAt(onOption), form.RadioButton3);
+    QCOMPARE(form.childAt(between), form.Label1);
+    QTest::mouseMove(form.windowHandle(), onOption);
     QVERIFY(form.Label2->font().pixelSize() > hintPixels);
     QTest::mouseMove(form.windowHandle(), between);
     QCOMPARE(form.Label2->font().pixelSize(), hintPixels);

@@ -9,9 +9,9 @@
 // (Among the window's other controls it would count them 4 to 7 of 9.)
 //
 // On the screen it is nothing of its own: it covers the window as Label1
-// does, draws nothing, and takes the pointer only in the band the options
-// lie in, where it stands for Label1 between them; above and below it the
-// hints and Label1 get the pointer as they would without it.
+// does, draws nothing, and takes the pointer only where an option is shown.
+// Everywhere else, between the options too, the pointer is on what lies
+// under it, Label1 or a hint, as if there were no group.
 class AnswerGroup : public QWidget
 {
     Q_OBJECT
@@ -19,11 +19,17 @@ class AnswerGroup : public QWidget
 public:
     explicit AnswerGroup(QWidget &window);
 
-    // Takes the pointer only over the band the options span; called once
-    // they are in their places.
-    void CoverOptions();
+    // Follows its options as they are shown and hidden; called once they
+    // are all made.
+    void HoldOptions();
 
     // The question the options answer, whole, as a screen reader names the
     // group; empty when no question is on screen.
     void SetQuestion(const QString &question);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void TakeThePointerWhereOptionsAre();
 };

@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -87,14 +86,6 @@ void Disable(QWidget &control)
     control.setEnabled(false);
 }
 
-// The group of the options stands for Label1 between them. An option passes
-// on to its parent the moves it does not use, and those are not on the open
-// window: without the group they went to the window, which did nothing.
-bool OnOpenWindow(const QWidget &answers, const QEvent &move)
-{
-    return !answers.childAt(static_cast<const QMouseEvent &>(move).position().toPoint());
-}
-
 QColor ColourOf(ResultColour colour, const QPalette &palette)
 {
     const auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
@@ -120,7 +111,6 @@ TForm11::TForm11(RandomSource random, const QString &questionFile, QWidget *pare
     Button1->installEventFilter(this);
     Button2->installEventFilter(this);
     Label1->installEventFilter(this);
-    Answers->installEventFilter(this);
 }
 
 void TForm11::showEvent(QShowEvent *event)
@@ -147,7 +137,7 @@ bool TForm11::eventFilter(QObject *watched, QEvent *event)
             Button1MouseMove();
         else if (watched == Button2)
             Button2MouseMove();
-        else if (watched == Label1 || (watched == Answers && OnOpenWindow(*Answers, *event)))
+        else if (watched == Label1)
             Label1MouseMove();
     }
     return QWidget::eventFilter(watched, event);

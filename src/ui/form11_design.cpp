@@ -96,7 +96,7 @@ Form11Controls CreateForm11Design(QWidget &window)
     c.RadioButton2 = AnswerOption(c.Answers, kRadioButton2Geometry);
     c.RadioButton3 = AnswerOption(c.Answers, kRadioButton3Geometry);
     c.RadioButton4 = AnswerOption(c.Answers, kRadioButton4Geometry);
-    c.Answers->CoverOptions();
+    c.Answers->HoldOptions();
 
     c.Button1 = ActionButton(&window, QString::fromUtf16(kNextCaption), kButton1Geometry);
     c.Button2 = ActionButton(&window, kButton2Caption, kButton2Geometry);
