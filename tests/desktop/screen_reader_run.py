@@ -119,7 +119,10 @@ def run(session, reader, questions):
         wait_until(lambda: any("checked" in tree.states(o) for o in controls.options), SPEECH_WAIT,
                    "an answer checked with Space")
         session.key("Tab")
-        wait_until(lambda: controls.focused(window) == "Button1", SPEECH_WAIT, "Tab back to Button1")
+        # Button1's own state: the keys pass through Orca first, so the focus
+        # may be moving while the window's controls are read one by one.
+        wait_until(lambda: "focused" in tree.states(controls.Button1), SPEECH_WAIT,
+                   "Tab back to Button1")
     check(len(heard) == QUESTIONS, "Orca said %d questions of %d" % (len(heard), QUESTIONS))
 
     mark_result = mark   # before the 26th press
