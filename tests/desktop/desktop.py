@@ -797,31 +797,38 @@ class Controls:
     is the design's order: Label1, Label2, Label3, the group of the answer
     options (RadioButton1..4, in that order, as its children), Button1,
     Button2. The roles are checked, so a wrong order fails here rather than
-    later.
+    later. A program from before the options had a group of their own lists
+    them in the window itself; that is read too, so that a check of what the
+    group is for fails on such a program for that reason, not here.
 
     Each control is looked up afresh whenever it is asked for: the program
     gives Button1 a new accessible object whenever a question appears, so
     that a screen reader presents it anew.
     """
 
-    WINDOW = [("Label1", "label"), ("Label2", "label"), ("Label3", "label"),
-              ("Answers", "panel"), ("Button1", "push button"), ("Button2", "push button")]
     OPTIONS = [("RadioButton%d" % k, "radio button") for k in range(1, 5)]
-    DESIGN = [c for c in WINDOW if c[0] != "Answers"] + OPTIONS
+    LABELS = [("Label1", "label"), ("Label2", "label"), ("Label3", "label")]
+    BUTTONS = [("Button1", "push button"), ("Button2", "push button")]
+    WINDOW = LABELS + [("Answers", "panel")] + BUTTONS
+    WITHOUT_GROUP = LABELS + OPTIONS + BUTTONS
+    DESIGN = WITHOUT_GROUP
 
     def __init__(self, tree, window):
         self.tree = tree
         self.window = window
         children = tree.children(window)
         got = [tree.role(c) for c in children]
+        self.grouped = got != [role for _, role in self.WITHOUT_GROUP]
         want = [role for _, role in self.WINDOW]
-        check(got == want, "the window's controls have the roles %s, expected %s" % (got, want))
-        got = [tree.role(c) for c in tree.children(children[3])]
-        want = [role for _, role in self.OPTIONS]
-        check(got == want, "the answer group holds %s, expected %s" % (got, want))
+        check(not self.grouped or got == want,
+              "the window's controls have the roles %s, expected %s" % (got, want))
+        if self.grouped:
+            got = [tree.role(c) for c in tree.children(children[3])]
+            want = [role for _, role in self.OPTIONS]
+            check(got == want, "the answer group holds %s, expected %s" % (got, want))
 
     def __getattr__(self, name):
-        names = [n for n, _ in self.WINDOW]
+        names = [n for n, _ in (self.WINDOW if self.grouped else self.WITHOUT_GROUP)]
         if name in names:
             self.window.clear_cache()
             return self.window.getChildAtIndex(names.index(name))
