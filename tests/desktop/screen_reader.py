@@ -12,7 +12,7 @@ import os
 import re
 import sys
 
-from desktop import check, fail, wait_until
+from desktop import wait_until
 
 _HERE = os.path.dirname(os.path.abspath(__file__))
 _ORCA_RUN = os.path.join(_HERE, "orca_run.py")
@@ -24,6 +24,9 @@ _GOES_ON = re.compile(r"\n {18}")
 
 
 class ScreenReader:
+    """speech-dispatcher and Orca, started in a session as helpers of its own
+    (stopped with it); call before the program starts."""
+
     def __init__(self, session):
         self.session = session
         folder = os.path.join(session.scratch, "screen-reader")
