@@ -9,7 +9,8 @@ purpose=${1:-run}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$root/build"}
 
-packages=(cmake g++ make pkgconf qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core)
+packages=(cmake g++ make pkgconf qt6-base-dev libxcb1-dev qt6-qpa-plugins fonts-urw-base35 fonts-dejavu-core
+          fonts-liberation2)
 if [ "$purpose" = test ]; then
     packages+=(xvfb xdotool x11-utils python3)
     # A desktop's own packages: with dbus-x11, a program started without a

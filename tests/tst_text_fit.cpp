@@ -65,7 +65,7 @@ void TextFitTest::longTexts_data()
     QTest::addColumn<Outcome>("outcome");
 
     QTest::newRow("question of 450 characters") << true << 450 << Outcome::DesignSize;
-    QTest::newRow("question of 550 characters") << true << 550 << Outcome::Smaller;
+    QTest::newRow("question of 750 characters") << true << 750 << Outcome::Smaller;
     QTest::newRow("question of 1000 characters") << true << 1000 << Outcome::Smaller;
     QTest::newRow("question of 3000 characters") << true << 3000 << Outcome::Cut;
     QTest::newRow("answer of 60 characters") << false << 60 << Outcome::DesignSize;

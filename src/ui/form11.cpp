@@ -9,6 +9,7 @@
 #include "fade_out.h"
 #include "form11_places.h"
 #include "question_file_messages.h"
+#include "readable_colour.h"
 #include "window_accessible.h"
 #include "window_texts.h"
 
@@ -72,16 +73,22 @@ void Disable(QWidget &control)
     control.setEnabled(false);
 }
 
-QColor ColourOf(ResultColour colour, const QPalette &palette)
+// Label1 has no background of its own: it is drawn on the window's, the
+// workspace colour (form11_design.cpp).
+QColor ColourOf(ResultColour colour, const QPalette &window)
 {
     const auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
+    const QColor windowText = window.color(QPalette::WindowText);
+    const auto readable = [&](Rgb c) {
+        return ReadableOn(rgb(c), window.color(QPalette::Window), windowText);
+    };
     switch (colour) {
-    case ResultColour::Lime: return rgb(clLime);
-    case ResultColour::Navy: return rgb(clNavy);
-    case ResultColour::Red: return rgb(clRed);
+    case ResultColour::Lime: return readable(clLime);
+    case ResultColour::Navy: return readable(clNavy);
+    case ResultColour::Red: return readable(clRed);
     case ResultColour::WindowText: break;
     }
-    return palette.color(QPalette::WindowText);
+    return windowText;
 }
 
 } // namespace
