@@ -70,6 +70,14 @@ QString LineCountText(const ReadingFacts &facts)
     return text + u'.';
 }
 
+// A character as the report shows it: itself where a terminal shows
+// something for it, and its code.
+QString CharacterName(char32_t code)
+{
+    const QString number = u"U+%1"_s.arg(uint(code), 4, 16, QChar(u'0')).toUpper();
+    return QChar::isPrint(code) ? u"«%1» (%2)"_s.arg(QString::fromUcs4(&code, 1), number) : number;
+}
+
 QString FindingText(const Finding &finding, const QuestionTable &Questions, const ReadingFacts &facts)
 {
     const QString at = u"строка %1: "_s.arg(finding.line);
@@ -141,6 +149,17 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
         return at + u"ответ не помещается в строку даже самым мелким шрифтом и будет обрезан: "
                     "видно будет только %1. Сократите его."_s
             .arg(Quoted(FitAnswerLine(Cell(Questions, finding.line)).shown));
+    case Finding::Kind::EmptyBoxes: {
+        const bool question = PlaceOfLine(finding.line) == 1;
+        const QList<char32_t> boxes = question ? EmptyBoxesInQuestionLine(Cell(Questions, finding.line))
+                                               : EmptyBoxesInAnswerLine(Cell(Questions, finding.line));
+        QStringList each;
+        for (char32_t code : boxes)
+            each << u"знак %1 будет показан пустым квадратиком"_s.arg(CharacterName(code));
+        return at + each.join(u"; "_s)
+               + (boxes.size() > 1 ? u": их нет"_s : u": его нет"_s)
+               + u" ни в одном шрифте окна на этом компьютере (примечание)."_s;
+    }
     case Finding::Kind::DosText:
         return u"файл, похоже, сохранён в кодировке DOS (866), а её программа не понимает: вместо "
                "русских букв она покажет бессмыслицу. Так, строка %1 будет показана как %2, а в DOS "
@@ -232,8 +251,9 @@ UTF-16 LE или BE) и есть ли в начале метка порядка 
 начинается не с «+» и не с «-» (его первый знак станет пометкой и пропадёт);
 вопрос, похожий на ответ; лишняя пустая строка или недостающая строка,
 после которой всё сдвинуто; вопрос или ответ, который не помещается в окне
-(его покажут мельче — это примечание — или обрежут). Размеры меряются
-шрифтами окна на этом компьютере. Последняя строка говорит, готов ли файл.
+(его покажут мельче — это примечание — или обрежут); знак, которого нет
+ни в одном шрифте окна и который будет показан пустым квадратиком (это
+примечание). Размеры и знаки меряются шрифтами окна на этом компьютере. Последняя строка говорит, готов ли файл.
 
 Параметры:
   --list      вывести 25 вопросов так, как их покажет программа, по порядку

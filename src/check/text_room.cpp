@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "text_room.h"
 
+#include "design_fonts.h"
+#include "empty_boxes.h"
+#include "findings.h"
 #include "form11_places.h"
 #include "question_text.h"
 #include "window_texts.h"
@@ -14,6 +17,18 @@ FittedText FitQuestionLine(const QString &questionLine)
 FittedText FitAnswerLine(const QString &answerLine)
 {
     return FitAnswer(OptionCaption(AnswerText(answerLine)), kRadioButton1Geometry);
+}
+
+QList<char32_t> EmptyBoxesInQuestionLine(const QString &questionLine)
+{
+    return CharactersShownAsBoxes(Label1Caption(ShownQuestion(questionLine)),
+                                  SansSerifFont(kQuestionTextPixels));
+}
+
+QList<char32_t> EmptyBoxesInAnswerLine(const QString &answerLine)
+{
+    return CharactersShownAsBoxes(OptionCaption(AnswerText(answerLine)),
+                                  SansSerifFont(kQuestionTextPixels));
 }
 
 TextRoom RoomOf(const FittedText &fitted)
