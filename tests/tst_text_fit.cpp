@@ -39,7 +39,21 @@ bool Fits(bool question, const QString &text, int pixels)
         return metrics.horizontalAdvance(text) <= kRadioButton1Geometry.width() - kOptionTextIndent;
     const QRect drawn = metrics.boundingRect(QRect(0, 0, kLabel1Geometry.width(), 1 << 24),
                                              Qt::AlignHCenter | Qt::TextWordWrap, text);
-    return drawn.height() <= OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top();
+    return drawn.height() <= OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top()
+           && drawn.width() <= kLabel1Geometry.width();
+}
+
+// A word of `length` characters with no blank in it and nowhere else a
+// line may break (no slash, hyphen or plus), the way long words come in
+// tests: a chemical formula, a web address without a path, a word in
+// capitals.
+QString LongWord(qsizetype length, const QString &pattern)
+{
+    QString word;
+    while (word.size() < length)
+        word += pattern;
+    word.truncate(length);
+    return word;
 }
 
 enum class Outcome { DesignSize, Smaller, Cut };
@@ -56,6 +70,8 @@ private slots:
     void longTexts_data();
     void longTexts();
     void lineBreaksCount();
+    void longWords_data();
+    void longWords();
 };
 
 void TextFitTest::longTexts_data()
@@ -125,6 +141,63 @@ void TextFitTest::lineBreaksCount()
     QVERIFY(fitted.pixelSize < kQuestionTextPixels || fitted.cut);
     QVERIFY(Fits(true, fitted.shown, fitted.pixelSize));
     QVERIFY(Fits(true, Prose(100), kQuestionTextPixels));
+}
+
+void TextFitTest::longWords_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Outcome>("outcome");
+
+    const QString capitals = LongWord(80, u"ЭЛЕКТРОЭНЦЕФАЛОГРАФИЯ"_s);
+    const QString address = LongWord(150, u"www.uchebnik.example.org"_s);
+    const QString equation = LongWord(400, u"C6H12O6CH3COOHKMnO4"_s);
+    const QString huge = LongWord(2000, u"Водородосодержащий"_s);
+    QTest::newRow("80 capitals") << capitals << capitals << Outcome::DesignSize;
+    QTest::newRow("web address of 150") << address << address << Outcome::DesignSize;
+    QTest::newRow("formula of 400") << equation << equation << Outcome::DesignSize;
+    QTest::newRow("one word of 2000") << huge << huge << Outcome::Cut;
+    QTest::newRow("a long word inside prose")
+        << Prose(120) + u' ' + address + u' ' + Prose(120) << address << Outcome::DesignSize;
+    QTest::newRow("a long word inside long prose")
+        << Prose(500) + u' ' + equation + u' ' + Prose(100) << equation << Outcome::Smaller;
+}
+
+// A word wider than the label is broken at the line's edge and nowhere
+// else: the question stays within the window, every other word whole.
+void TextFitTest::longWords()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, word);
+    QFETCH(Outcome, outcome);
+
+    const FittedText fitted = FitQuestion(question);
+    qInfo("%d characters: %d px, %s", int(question.size()), fitted.pixelSize,
+          fitted.cut ? "cut" : "whole");
+    QVERIFY(!Fits(true, word, fitted.pixelSize));   // would run out unbroken
+    QVERIFY2(Fits(true, fitted.shown, fitted.pixelSize), qPrintable(fitted.shown));
+    QCOMPARE(fitted.cut, outcome == Outcome::Cut);
+    QCOMPARE(fitted.pixelSize == kQuestionTextPixels, outcome == Outcome::DesignSize);
+
+    // Taking the breaks out again gives the text: nothing else changed, and
+    // every break lies inside the long word.
+    QString joined;
+    for (qsizetype i = 0; i < fitted.shown.size(); ++i) {
+        if (fitted.shown.at(i) != u'\n') {
+            joined += fitted.shown.at(i);
+            continue;
+        }
+        const qsizetype at = joined.size();
+        const qsizetype wordStart = question.indexOf(word);
+        QVERIFY2(at > wordStart && at < wordStart + word.size(),
+                 qPrintable(u"broken at %1, outside the long word (%2 to %3)"_s.arg(at).arg(wordStart)
+                                .arg(wordStart + word.size())));
+    }
+    QVERIFY(joined.size() >= 2);
+    if (fitted.cut)
+        QVERIFY(question.startsWith(joined.chopped(1)));
+    else
+        QCOMPARE(joined, question);
 }
 
 QTEST_MAIN(TextFitTest)

@@ -49,12 +49,13 @@ void SetPixelSize(QWidget &widget, int pixels)
 }
 
 // A text that the window had to cut is there in whole for the pointer and
-// for a screen reader. The tooltip is rich text only so that it wraps, as
-// a plain one would run off the screen; the text itself stays plain.
+// for a screen reader; one with a long word broken over two lines is read
+// out whole too. The tooltip is rich text only so that it wraps, as a plain
+// one would run off the screen; the text itself stays plain.
 void OfferWholeText(QWidget &control, const FittedText &fitted, const QString &whole)
 {
     control.setToolTip(fitted.cut ? Qt::convertFromPlainText(whole) : QString());
-    control.setAccessibleName(fitted.cut ? whole : QString());
+    control.setAccessibleName(fitted.shown != whole ? whole : QString());
 }
 
 QString Title()
