@@ -38,8 +38,11 @@ QString BrokenWithin(const QString &text, const QFont &font, int width)
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         const qsizetype end = line.textStart() + line.textLength();
+        if (end == 0 || end >= lines.size() || lines.at(end) == QChar::LineSeparator
+            || lines.at(end - 1) == QChar::LineSeparator)
+            continue;   // the text's own line break, or its end
         breakable.setPosition(end);
-        if (end < lines.size() && !breakable.isAtBoundary())
+        if (!breakable.isAtBoundary())
             breaks << end;
     }
     layout.endLayout();
