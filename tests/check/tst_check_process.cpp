@@ -70,7 +70,7 @@ QString LastLine(const QString &text)
 
 } // namespace
 
-class CheckProcessTest : public QObject
+class CheckProcessSuite : public QObject
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ private slots:
     void fileUnchanged();
 };
 
-void CheckProcessTest::exitStatus_data()
+void CheckProcessSuite::exitStatus_data()
 {
     QTest::addColumn<QStringList>("arguments");   // "FILE" is the question file with `bytes`
     QTest::addColumn<QByteArray>("bytes");
@@ -116,7 +116,7 @@ void CheckProcessTest::exitStatus_data()
         << QStringList{"-Query.txt"} << sample << 2 << true;
 }
 
-void CheckProcessTest::exitStatus()
+void CheckProcessSuite::exitStatus()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, bytes);
@@ -134,7 +134,7 @@ void CheckProcessTest::exitStatus()
     QCOMPARE(run.out.isEmpty(), errorText);
 }
 
-void CheckProcessTest::reportEndsWithItsVerdict()
+void CheckProcessSuite::reportEndsWithItsVerdict()
 {
     // The report ends with the verdict on exactly what the core finds.
     QTemporaryDir dir;
@@ -150,7 +150,7 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
 }
 
-void CheckProcessTest::emptyBoxNamed()
+void CheckProcessSuite::emptyBoxNamed()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Query.txt"_s);
@@ -163,7 +163,7 @@ void CheckProcessTest::emptyBoxNamed()
     QVERIFY2(run.out.indexOf(note) > run.out.indexOf(u"Вопрос 1"_s, 0, Qt::CaseInsensitive), qPrintable(run.out));
 }
 
-void CheckProcessTest::wholeReportAsDocumented()
+void CheckProcessSuite::wholeReportAsDocumented()
 {
     // docs/checker-report.md is one report in a text block, written by
     // scripts/checker-report.sh: the page may show no word that the checker
@@ -184,7 +184,7 @@ void CheckProcessTest::wholeReportAsDocumented()
     QCOMPARE(run.out.split(u'\n'), documented.split(u'\n'));
 }
 
-void CheckProcessTest::reportNamesTheEncoding_data()
+void CheckProcessSuite::reportNamesTheEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("encodingLine");   // the report's second line
@@ -198,7 +198,7 @@ void CheckProcessTest::reportNamesTheEncoding_data()
         << Utf16Be(QString::fromUtf8(utf8)) << u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
 }
 
-void CheckProcessTest::reportNamesTheEncoding()
+void CheckProcessSuite::reportNamesTheEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, encodingLine);
@@ -211,7 +211,7 @@ void CheckProcessTest::reportNamesTheEncoding()
     QCOMPARE(run.out.split(u'\n').value(1), encodingLine);
 }
 
-void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
+void CheckProcessSuite::readsQueryTxtInTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("name");   // of the one file in the folder
     QTest::addColumn<int>("status");
@@ -223,7 +223,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
         << u"Query.txt.txt"_s << 2 << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
 }
 
-void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
+void CheckProcessSuite::readsQueryTxtInTheCurrentFolder()
 {
     QFETCH(QString, name);
     QFETCH(int, status);
@@ -244,7 +244,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
     }
 }
 
-void CheckProcessTest::answerKey()
+void CheckProcessSuite::answerKey()
 {
     const Run run = RunChecker({u"--list"_s, QStringLiteral(UTF8_SAMPLE_QUESTION_FILE)});
     QCOMPARE(run.status, 0);
@@ -263,7 +263,7 @@ void CheckProcessTest::answerKey()
     }
 }
 
-void CheckProcessTest::help()
+void CheckProcessSuite::help()
 {
     const Run run = RunChecker({u"--help"_s});
     QCOMPARE(run.status, 0);
@@ -272,14 +272,14 @@ void CheckProcessTest::help()
         QVERIFY2(run.out.contains(option), qPrintable(option));
 }
 
-void CheckProcessTest::fileUnchanged_data()
+void CheckProcessSuite::fileUnchanged_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::newRow("report") << QStringList{};
     QTest::newRow("answer key") << QStringList{u"--list"_s};
 }
 
-void CheckProcessTest::fileUnchanged()
+void CheckProcessSuite::fileUnchanged()
 {
     QFETCH(QStringList, options);
     QTemporaryDir dir;
@@ -306,5 +306,5 @@ void CheckProcessTest::fileUnchanged()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
-QTEST_MAIN(CheckProcessTest)
+QTEST_MAIN(CheckProcessSuite)
 #include "tst_check_process.moc"

@@ -1,0 +1,237 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
+// What the window draws of a question file's texts, read from its pixels
+// with the system's own fonts: accents over the letters they follow, in
+// the question (on one line and wrapped) and in an answer, at every scale
+// the suite runs at. Built for Windows, this runs on Windows' own platform
+// under Wine, with Windows' fonts.
+
+#include "design_fonts.h"
+#include "form11.h"
+#include "form11_places.h"
+#include "window_texts.h"
+#include "fixture_files.h"
+#include "scratch_folder.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char16_t kAcute = u'\u0301';
+constexpr char16_t kGrave = u'\u0300';
+
+// Every question of the file is `question`, every answer `answer`: the
+// first press shows them whichever question comes up.
+QByteArray SameQuestions(const QString &question, const QString &answer)
+{
+    QStringList lines;
+    for (int q = 1; q <= 25; ++q)
+        lines << question << u"+"_s + answer << u"-"_s + answer << u"-"_s + answer << u"-"_s + answer;
+    return lines.join(u"\r\n"_s).toUtf8();
+}
+
+enum class Place { OneLineQuestion, WrappedQuestion, Answer };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Place)
+
+namespace {
+
+// Letters of a filler line: neither above the small letters nor below the
+// line, so that nothing of them comes near an accent of the line below.
+const QString kFillerLetters = u"оосмнвоаеосм"_s;
+
+// A line of words that just fits Label1 at its design size, so that one
+// more blank and a letter go on to a line of their own: a wrapped question
+// whose second line holds nothing but that letter.
+QString FullLine()
+{
+    const QFontMetrics metrics(SansSerifFont(kQuestionTextPixels));
+    // A margin, so that rounding in the label's layout cannot carry the
+    // filler's last letters down; a point or a blank is narrower than any
+    // letter that follows, so the letter does not fit after it.
+    const int width = kLabel1Geometry.width() - 3;
+    QString filler;
+    for (int i = 0;; ++i) {
+        const QChar next = i % 6 == 5 ? u' ' : kFillerLetters.at(i % kFillerLetters.size());
+        if (metrics.horizontalAdvance(filler + next) <= width)
+            filler += next;
+        else if (metrics.horizontalAdvance(filler + u'.') <= width)
+            filler += u'.';
+        else
+            return filler;
+    }
+}
+
+// The window after its first press, showing `question` and `answer`; the
+// form is made in the current folder's Query.txt.
+class Shown
+{
+public:
+    Shown(const ScratchFolder &folder, const QString &question, const QString &answer)
+    {
+        ok_ = WriteFixture(folder.FilePath(u"Query.txt"_s), SameQuestions(question, answer));
+        form_.emplace();
+        // Driven without showing the window: under Wine's Windows platform
+        // the tests have no desktop to show it on, and grab() draws anyway.
+        form_->FormShow();
+        form_->Button1Click();
+    }
+    bool Ok() const { return ok_ && !form_->Label1->text().isEmpty(); }
+    QImage Grab(Place place) const
+    {
+        QWidget *control = place == Place::Answer ? static_cast<QWidget *>(form_->RadioButton2)
+                                                  : form_->Label1;
+        return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+private:
+    bool ok_ = false;
+    std::optional<TForm11> form_;
+};
+
+struct Box
+{
+    int left = INT_MAX, top = INT_MAX, right = -1, bottom = -1;
+    bool IsEmpty() const { return right < 0; }
+    void Add(int x, int y)
+    {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    }
+};
+
+QString Described(const Box &box)
+{
+    return box.IsEmpty() ? u"nothing"_s
+                         : u"x %1 to %2, y %3 to %4"_s.arg(box.left).arg(box.right).arg(box.top).arg(box.bottom);
+}
+
+bool Differ(QRgb a, QRgb b)
+{
+    return qAbs(qGray(a) - qGray(b)) > 60;
+}
+
+// What `image` holds beyond `under`, from column `firstColumn` on.
+Box InkBeyond(const QImage &image, const QImage &under, int firstColumn)
+{
+    Box box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = firstColumn; x < image.width(); ++x)
+            if (Differ(image.pixel(x, y), under.pixel(x, y)))
+                box.Add(x, y);
+    return box;
+}
+
+} // namespace
+
+class DrawnTextsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void accentOverItsLetter_data();
+    void accentOverItsLetter();
+
+private:
+    std::optional<ScratchFolder> scratch_;
+};
+
+void DrawnTextsTest::init()
+{
+    scratch_.emplace();
+    QVERIFY(scratch_->IsCurrent());
+}
+
+void DrawnTextsTest::cleanup()
+{
+    scratch_.reset();
+}
+
+void DrawnTextsTest::accentOverItsLetter_data()
+{
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QChar>("accent");
+    QTest::addColumn<Place>("place");
+
+    const QString vowels = u"аеёиоуыэюя"_s;
+    const QString letters = vowels + vowels.toUpper() + u"eA"_s;
+    const std::pair<QChar, const char *> accents[] = {{kAcute, "acute"}, {kGrave, "grave"}};
+    const std::pair<Place, const char *> places[] = {{Place::OneLineQuestion, "question"},
+                                                     {Place::WrappedQuestion, "wrapped question"},
+                                                     {Place::Answer, "answer"}};
+    for (const auto &[place, placeName] : places) {
+        for (const auto &[accent, accentName] : accents) {
+            for (QChar letter : letters)
+                QTest::addRow("%s: %s over %s", placeName, accentName, qPrintable(QString(letter)))
+                    << QString(letter) << accent << place;
+        }
+    }
+}
+
+// The accent's ink is what the window draws of the text with the accent
+// and not without it. It must be there, within the letter's columns, above
+// the letter's top and below the line above: over its own letter, not cut
+// off at the label's top nor drawn over a word of another line.
+void DrawnTextsTest::accentOverItsLetter()
+{
+    QFETCH(QString, letter);
+    QFETCH(QChar, accent);
+    QFETCH(Place, place);
+
+    const QString accented = letter + accent;
+    const bool answer = place == Place::Answer;
+    const QString filler = place == Place::WrappedQuestion ? FullLine() : QString();
+    const auto grab = [&](const QString &word) {
+        const Shown shown(*scratch_, answer ? u"Вопрос"_s : filler + u' ' + word, answer ? word : u"Ответ"_s);
+        return shown.Ok() ? shown.Grab(place) : QImage();
+    };
+    // The filler alone, the letter after it, and the letter with its accent.
+    const QImage blank = grab(QString());
+    const QImage plain = grab(letter);
+    const QImage marked = grab(accented);
+    QVERIFY(!blank.isNull() && !plain.isNull() && !marked.isNull());
+    QCOMPARE(marked.size(), plain.size());
+
+    // The option's round mark lies left of its text.
+    const int firstColumn = answer ? qCeil(kOptionTextIndent * plain.devicePixelRatio()) : 0;
+    QImage background = blank;
+    background.fill(blank.pixel(blank.width() - 1, blank.height() - 1));
+    const Box above = InkBeyond(blank, background, firstColumn);
+    const Box letterInk = InkBeyond(plain, blank, firstColumn);
+    const Box accentInk = InkBeyond(marked, plain, firstColumn);
+    QVERIFY2(!accentInk.IsEmpty(), "the text with the accent is drawn as the one without");
+    QVERIFY(!letterInk.IsEmpty());
+    QCOMPARE(above.IsEmpty(), place != Place::WrappedQuestion);
+
+    const QString seen = u"accent %1; letter %2; line above %3 (scale %4)"_s.arg(
+        Described(accentInk), Described(letterInk), Described(above)).arg(plain.devicePixelRatio());
+    QVERIFY2(above.IsEmpty() || letterInk.top > above.bottom,
+             qPrintable(u"the letter is not on a line of its own: "_s + seen));
+    QVERIFY2(accentInk.left >= letterInk.left && accentInk.right <= letterInk.right,
+             qPrintable(u"the accent is not within the letter's columns: "_s + seen));
+    QVERIFY2(accentInk.bottom < letterInk.top, qPrintable(u"the accent is not above the letter: "_s + seen));
+    QVERIFY2(accentInk.top > 0, qPrintable(u"the accent is cut off at the top: "_s + seen));
+    QVERIFY2(above.IsEmpty() || accentInk.top > above.bottom,
+             qPrintable(u"the accent reaches the line above: "_s + seen));
+    const int lineHeight =
+        qCeil(QFontMetrics(SansSerifFont(kQuestionTextPixels)).height() * plain.devicePixelRatio());
+    QVERIFY2(letterInk.top - accentInk.bottom < lineHeight / 2,
+             qPrintable(u"the accent is drawn far above its letter: "_s + seen));
+}
+
+QTEST_MAIN(DrawnTextsTest)
+#include "tst_drawn_texts.moc"
