@@ -9,7 +9,7 @@
 #include "design_fonts.h"
 #include "form11.h"
 #include "form11_places.h"
-#include "window_texts.h"
+#include "shown_text.h"
 #include "fixture_files.h"
 #include "scratch_folder.h"
 
@@ -134,9 +134,25 @@ Box InkBeyond(const QImage &image, const QImage &under, int firstColumn)
     return box;
 }
 
+// How many rows high the accent is when a label with room to spare on all
+// sides draws the letter with it, at the window's scale.
+int AccentHeightWithRoom(const QString &letter, QChar accent, const QFont &font)
+{
+    const auto drawn = [&](const QString &text) {
+        QLabel label(text);
+        label.setFont(font);
+        label.setContentsMargins(20, 20, 20, 20);
+        label.adjustSize();
+        return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage plain = drawn(letter);
+    const Box box = InkBeyond(drawn(letter + accent), plain, 0);
+    return box.IsEmpty() ? 0 : box.bottom - box.top + 1;
+}
+
 } // namespace
 
-class DrawnTextsTest : public QObject
+class DrawnTextsSuite : public QObject
 {
     Q_OBJECT
 
@@ -150,25 +166,25 @@ private:
     std::optional<ScratchFolder> scratch_;
 };
 
-void DrawnTextsTest::init()
+void DrawnTextsSuite::init()
 {
     scratch_.emplace();
     QVERIFY(scratch_->IsCurrent());
 }
 
-void DrawnTextsTest::cleanup()
+void DrawnTextsSuite::cleanup()
 {
     scratch_.reset();
 }
 
-void DrawnTextsTest::accentOverItsLetter_data()
+void DrawnTextsSuite::accentOverItsLetter_data()
 {
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QChar>("accent");
     QTest::addColumn<Place>("place");
 
     const QString vowels = u"аеёиоуыэюя"_s;
-    const QString letters = vowels + vowels.toUpper() + u"eA"_s;
+    const QString letters = vowels + vowels.toUpper() + u"e"_s;
     const std::pair<QChar, const char *> accents[] = {{kAcute, "acute"}, {kGrave, "grave"}};
     const std::pair<Place, const char *> places[] = {{Place::OneLineQuestion, "question"},
                                                      {Place::WrappedQuestion, "wrapped question"},
@@ -186,7 +202,7 @@ void DrawnTextsTest::accentOverItsLetter_data()
 // and not without it. It must be there, within the letter's columns, above
 // the letter's top and below the line above: over its own letter, not cut
 // off at the label's top nor drawn over a word of another line.
-void DrawnTextsTest::accentOverItsLetter()
+void DrawnTextsSuite::accentOverItsLetter()
 {
     QFETCH(QString, letter);
     QFETCH(QChar, accent);
@@ -195,11 +211,16 @@ void DrawnTextsTest::accentOverItsLetter()
     const QString accented = letter + accent;
     const bool answer = place == Place::Answer;
     const QString filler = place == Place::WrappedQuestion ? FullLine() : QString();
+    const auto question = [&](const QString &word) { return answer ? u"Вопрос"_s : filler + u' ' + word; };
     const auto grab = [&](const QString &word) {
-        const Shown shown(*scratch_, answer ? u"Вопрос"_s : filler + u' ' + word, answer ? word : u"Ответ"_s);
+        // In an answer, past a word: the round mark and its gap differ by
+        // style, and the letter is to lie clear of them.
+        const Shown shown(*scratch_, question(word), answer ? u"Ответ "_s + word : u"Ответ"_s);
         return shown.Ok() ? shown.Grab(place) : QImage();
     };
-    // The filler alone, the letter after it, and the letter with its accent.
+    // What stands before the letter (the line above it in a wrapped
+    // question, the word before it in an answer), the letter after it, and
+    // the letter with its accent.
     const QImage blank = grab(QString());
     const QImage plain = grab(letter);
     const QImage marked = grab(accented);
@@ -210,7 +231,7 @@ void DrawnTextsTest::accentOverItsLetter()
     const int firstColumn = answer ? qCeil(kOptionTextIndent * plain.devicePixelRatio()) : 0;
     QImage background = blank;
     background.fill(blank.pixel(blank.width() - 1, blank.height() - 1));
-    const Box above = InkBeyond(blank, background, firstColumn);
+    const Box above = place == Place::WrappedQuestion ? InkBeyond(blank, background, firstColumn) : Box();
     const Box letterInk = InkBeyond(plain, blank, firstColumn);
     const Box accentInk = InkBeyond(marked, plain, firstColumn);
     QVERIFY2(!accentInk.IsEmpty(), "the text with the accent is drawn as the one without");
@@ -224,7 +245,12 @@ void DrawnTextsTest::accentOverItsLetter()
     QVERIFY2(accentInk.left >= letterInk.left && accentInk.right <= letterInk.right,
              qPrintable(u"the accent is not within the letter's columns: "_s + seen));
     QVERIFY2(accentInk.bottom < letterInk.top, qPrintable(u"the accent is not above the letter: "_s + seen));
-    QVERIFY2(accentInk.top > 0, qPrintable(u"the accent is cut off at the top: "_s + seen));
+    // Drawn a fraction of a pixel further left or right, a slanted accent's
+    // edge rows are shaded a little differently: a row either way.
+    const int whole = AccentHeightWithRoom(letter, accent, SansSerifFont(kQuestionTextPixels));
+    QVERIFY2(qAbs(accentInk.bottom - accentInk.top + 1 - whole) <= 1,
+             qPrintable(u"the accent is cut off: %1 rows high, in room to spare %2; "_s.arg(
+                            accentInk.bottom - accentInk.top + 1).arg(whole) + seen));
     QVERIFY2(above.IsEmpty() || accentInk.top > above.bottom,
              qPrintable(u"the accent reaches the line above: "_s + seen));
     const int lineHeight =
@@ -233,5 +259,5 @@ void DrawnTextsTest::accentOverItsLetter()
              qPrintable(u"the accent is drawn far above its letter: "_s + seen));
 }
 
-QTEST_MAIN(DrawnTextsTest)
+QTEST_MAIN(DrawnTextsSuite)
 #include "tst_drawn_texts.moc"

@@ -59,6 +59,7 @@ void OfferWholeText(QWidget &control, const ShownText &text)
 
 void ShowIn(QLabel &label, const ShownText &text)
 {
+    label.setContentsMargins(0, text.above, 0, 0);
     SetPixelSize(label, text.fitted.pixelSize);
     label.setText(text.fitted.shown);
     OfferWholeText(label, text);

@@ -7,6 +7,12 @@
 #include "form11_places.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 #include <array>
 
@@ -55,6 +61,28 @@ QString LabelLines(const QString &text)
     return lines;
 }
 
+// How far accents over capitals reach above the ascent of `font`'s line,
+// where a control would cut them off: Ё with an accent over its dots is the
+// highest a Russian text goes. The faces' letters themselves stay below.
+int AccentRoom(const QFont &font)
+{
+    // Glyph by glyph, each where shaping put it: Qt's own bounding boxes
+    // leave out how far an accent is moved up.
+    QTextLayout layout(QStringLiteral("\u0401\u0301\u0401\u0300\u0419\u0301"), font);
+    layout.beginLayout();
+    layout.createLine();   // at the top: a glyph above its ascent reaches above 0
+    layout.endLayout();
+    qreal top = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            top = std::min(top, positions.at(i).y() + run.rawFont().boundingRect(glyphs.at(i)).top());
+    }
+    // A pixel for the anti-aliased edge.
+    return top < 0 ? qCeil(-top) + 1 : 0;
+}
+
 constexpr QRect OptionDesign(int option)
 {
     return std::array{kRadioButton1Geometry, kRadioButton2Geometry, kRadioButton3Geometry,
@@ -74,9 +102,12 @@ static_assert([] {
 ShownText ShownInLabel1(const QString &text, int pixels)
 {
     const QString whole = LabelLines(VisiblePart(text, kLabel1TextLimit));
+    // Room for accents over capitals on the first line, at the size the
+    // text is meant for, the largest it is drawn at.
+    const int above = AccentRoom(SansSerifFont(pixels));
     const QSize room(kLabel1Geometry.width(),
-                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top());
-    return {whole, FitText(whole, SansSerifFont(pixels), room, TextFlow::Wrapped)};
+                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top() - above);
+    return {whole, FitText(whole, SansSerifFont(pixels), room, TextFlow::Wrapped), above};
 }
 
 ShownText ShownInOption(const QString &answerText, int option)
@@ -103,7 +134,11 @@ QString LiteralButtonCaption(const QString &text)
 
 QRect OptionGeometry(QRect design)
 {
-    const int height = QFontMetrics(SansSerifFont(kQuestionTextPixels)).height();
+    // Room above the line for accents over capitals, and as much below, so
+    // that the option's text, centred, stays on the design's middle line.
+    const QFont font = SansSerifFont(kQuestionTextPixels);
+    const int accents = AccentRoom(font);
+    const int height = QFontMetrics(font).height() + 2 * accents;
     // Twice the middle line, to stay in whole pixels.
     const int top = (2 * design.top() + design.height() - height) / 2;
     return {design.left(), top, design.width(), height};

@@ -21,6 +21,8 @@ struct ShownText
     QString whole;      // what the control is given: the text with the label's
                         // line breaks, no longer than the control could ever show
     FittedText fitted;  // how that is drawn: at which height, and how much of it
+    int above = 0;      // pixels left blank above the text, for accents that
+                        // reach above the face's ascent over a capital
 };
 
 // Label1 showing `text` (a question line, or the result) drawn at `pixels`,
@@ -42,6 +44,7 @@ inline constexpr int kNarrowestOption = 1;
 // "&" shown, where Qt would take it for the mark of a shortcut key.
 QString LiteralButtonCaption(const QString &text);
 
-// An option at its design place, made as tall as the line of its font so
-// that no letter is cut, and centred on the design's middle line.
+// An option at its design place, made as tall as the line of its font and
+// the accents above capitals so that no letter or accent is cut, and
+// centred on the design's middle line.
 QRect OptionGeometry(QRect design);
