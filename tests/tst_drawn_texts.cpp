@@ -50,12 +50,12 @@ namespace {
 // line, so that nothing of them comes near an accent of the line below.
 const QString kFillerLetters = u"оосмнвоаеосм"_s;
 
-// A line of words that just fits Label1 at its design size, so that one
-// more blank and a letter go on to a line of their own: a wrapped question
-// whose second line holds nothing but that letter.
-QString FullLine()
+// A line of words that just fits Label1 in `font`, so that one more blank
+// and a letter go on to a line of their own: a wrapped question whose
+// second line holds nothing but that letter.
+QString FullLine(const QFont &font)
 {
-    const QFontMetrics metrics(SansSerifFont(kQuestionTextPixels));
+    const QFontMetrics metrics(font);
     // A margin, so that rounding in the label's layout cannot carry the
     // filler's last letters down; a point or a blank is narrower than any
     // letter that follows, so the letter does not fit after it.
@@ -89,10 +89,25 @@ public:
     bool Ok() const { return ok_ && !form_->Label1->text().isEmpty(); }
     QImage Grab(Place place) const
     {
-        QWidget *control = place == Place::Answer ? static_cast<QWidget *>(form_->RadioButton2)
-                                                  : form_->Label1;
-        return control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return Control(place)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
+    // The same control in the same font and place, given another text.
+    QImage GrabWith(Place place, const QString &text) const
+    {
+        if (place == Place::Answer)
+            form_->RadioButton2->setText(text);
+        else
+            form_->Label1->setText(text);
+        return Grab(place);
+    }
+
+private:
+    QWidget *Control(Place place) const
+    {
+        return place == Place::Answer ? static_cast<QWidget *>(form_->RadioButton2) : form_->Label1;
+    }
+
+public:
 
 private:
     bool ok_ = false;
@@ -210,21 +225,25 @@ void DrawnTextsSuite::accentOverItsLetter()
 
     const QString accented = letter + accent;
     const bool answer = place == Place::Answer;
-    const QString filler = place == Place::WrappedQuestion ? FullLine() : QString();
-    const auto question = [&](const QString &word) { return answer ? u"Вопрос"_s : filler + u' ' + word; };
-    const auto grab = [&](const QString &word) {
-        // In an answer, past a word: the round mark and its gap differ by
-        // style, and the letter is to lie clear of them.
-        const Shown shown(*scratch_, question(word), answer ? u"Ответ "_s + word : u"Ответ"_s);
-        return shown.Ok() ? shown.Grab(place) : QImage();
+    // Where the face lacks the accent, the window draws the text in one
+    // that has it: the filler is measured in that.
+    const QString filler = place == Place::WrappedQuestion
+                               ? FullLine(SansSerifFontFor(accented, kQuestionTextPixels))
+                               : QString();
+    // In an answer, past a word: the round mark and its gap differ by
+    // style, and the letter is to lie clear of them.
+    const auto text = [&](const QString &word) {
+        return answer ? u"Ответ "_s + word : filler + u' ' + word;
     };
-    // What stands before the letter (the line above it in a wrapped
-    // question, the word before it in an answer), the letter after it, and
-    // the letter with its accent.
-    const QImage blank = grab(QString());
-    const QImage plain = grab(letter);
-    const QImage marked = grab(accented);
-    QVERIFY(!blank.isNull() && !plain.isNull() && !marked.isNull());
+    const Shown shown(*scratch_, answer ? u"Вопрос"_s : text(accented), answer ? text(accented) : u"Ответ"_s);
+    QVERIFY(shown.Ok());
+    // The letter with its accent as the window draws it; then the same
+    // control without the accent, and with what stands before the letter
+    // alone (the line above it in a wrapped question, the word before it
+    // in an answer).
+    const QImage marked = shown.Grab(place);
+    const QImage plain = shown.GrabWith(place, text(letter));
+    const QImage blank = shown.GrabWith(place, text(QString()));
     QCOMPARE(marked.size(), plain.size());
 
     // The option's round mark lies left of its text.
@@ -247,7 +266,7 @@ void DrawnTextsSuite::accentOverItsLetter()
     QVERIFY2(accentInk.bottom < letterInk.top, qPrintable(u"the accent is not above the letter: "_s + seen));
     // Drawn a fraction of a pixel further left or right, a slanted accent's
     // edge rows are shaded a little differently: a row either way.
-    const int whole = AccentHeightWithRoom(letter, accent, SansSerifFont(kQuestionTextPixels));
+    const int whole = AccentHeightWithRoom(letter, accent, SansSerifFontFor(accented, kQuestionTextPixels));
     QVERIFY2(qAbs(accentInk.bottom - accentInk.top + 1 - whole) <= 1,
              qPrintable(u"the accent is cut off: %1 rows high, in room to spare %2; "_s.arg(
                             accentInk.bottom - accentInk.top + 1).arg(whole) + seen));

@@ -202,7 +202,7 @@ void TextFitSuite::longWords_data()
     QTest::newRow("a long word inside prose")
         << Prose(120) + u' ' + address + u' ' + Prose(120) << address << Outcome::DesignSize;
     QTest::newRow("a long word inside long prose")
-        << Prose(500) + u' ' + equation + u' ' + Prose(100) << equation << Outcome::Smaller;
+        << Prose(300) + u' ' + equation + u' ' + Prose(50) << equation << Outcome::Smaller;
 }
 
 // A word wider than the label is broken at the line's edge and nowhere

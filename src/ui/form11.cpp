@@ -40,13 +40,6 @@ void SetPointSize(QWidget &widget, int points)
     widget.setFont(font);
 }
 
-void SetPixelSize(QWidget &widget, int pixels)
-{
-    QFont font = widget.font();
-    font.setPixelSize(pixels);
-    widget.setFont(font);
-}
-
 // A text that the window had to cut is there in whole for the pointer and
 // for a screen reader; one with a long word broken over two lines is read
 // out whole too. The tooltip is rich text only so that it wraps, as a plain
@@ -60,14 +53,14 @@ void OfferWholeText(QWidget &control, const ShownText &text)
 void ShowIn(QLabel &label, const ShownText &text)
 {
     label.setContentsMargins(0, text.above, 0, 0);
-    SetPixelSize(label, text.fitted.pixelSize);
+    label.setFont(text.font);
     label.setText(text.fitted.shown);
     OfferWholeText(label, text);
 }
 
 void ShowIn(QRadioButton &option, const ShownText &text)
 {
-    SetPixelSize(option, text.fitted.pixelSize);
+    option.setFont(text.font);
     option.setText(LiteralButtonCaption(text.fitted.shown));
     OfferWholeText(option, text);
 }

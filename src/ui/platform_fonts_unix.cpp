@@ -19,6 +19,11 @@ void AddCarriedFonts()
 // Liberation Sans gives its accents plain coordinates, has Cyrillic and
 // Latin letters with room above the capitals for them, and is a sans serif
 // drawn to the same widths as the usual Windows one.
+QString AccentFace()
+{
+    return QStringLiteral("Liberation Sans");
+}
+
 QStringList SansSerifFaces()
 {
     const QString designed = QStringLiteral("MS Sans Serif");

@@ -64,11 +64,12 @@ QString LabelLines(const QString &text)
 // How far accents over capitals reach above the ascent of `font`'s line,
 // where a control would cut them off: Ё with an accent over its dots is the
 // highest a Russian text goes. The faces' letters themselves stay below.
-int AccentRoom(const QFont &font)
+int AccentRoom(int pixels)
 {
+    const QString highest = QStringLiteral("\u0401\u0301\u0401\u0300\u0419\u0301");
     // Glyph by glyph, each where shaping put it: Qt's own bounding boxes
     // leave out how far an accent is moved up.
-    QTextLayout layout(QStringLiteral("\u0401\u0301\u0401\u0300\u0419\u0301"), font);
+    QTextLayout layout(highest, SansSerifFontFor(highest, pixels));
     layout.beginLayout();
     layout.createLine();   // at the top: a glyph above its ascent reaches above 0
     layout.endLayout();
@@ -104,10 +105,11 @@ ShownText ShownInLabel1(const QString &text, int pixels)
     const QString whole = LabelLines(VisiblePart(text, kLabel1TextLimit));
     // Room for accents over capitals on the first line, at the size the
     // text is meant for, the largest it is drawn at.
-    const int above = AccentRoom(SansSerifFont(pixels));
+    const int above = AccentRoom(pixels);
     const QSize room(kLabel1Geometry.width(),
                      OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top() - above);
-    return {whole, FitText(whole, SansSerifFont(pixels), room, TextFlow::Wrapped), above};
+    const FittedText fitted = FitText(whole, SansSerifFontFor(whole, pixels), room, TextFlow::Wrapped);
+    return {whole, fitted, above, SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
 ShownText ShownInOption(const QString &answerText, int option)
@@ -116,14 +118,15 @@ ShownText ShownInOption(const QString &answerText, int option)
     const QRect design = OptionDesign(option);
     // One line: only the width past the round mark counts.
     const QSize room(design.width() - kOptionTextIndent, design.height());
-    return {whole, FitText(whole, SansSerifFont(kQuestionTextPixels), room, TextFlow::OneLine)};
+    const FittedText fitted =
+        FitText(whole, SansSerifFontFor(whole, kQuestionTextPixels), room, TextFlow::OneLine);
+    return {whole, fitted, 0, SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
 QList<char32_t> ShownAsBoxes(const ShownText &shown)
 {
-    // Label1 and the options have one font family; which face draws a
-    // character does not depend on the size.
-    return CharactersShownAsBoxes(shown.whole, SansSerifFont(kQuestionTextPixels));
+    // Which face draws a character does not depend on the size.
+    return CharactersShownAsBoxes(shown.whole, shown.font);
 }
 
 QString LiteralButtonCaption(const QString &text)
@@ -136,9 +139,8 @@ QRect OptionGeometry(QRect design)
 {
     // Room above the line for accents over capitals, and as much below, so
     // that the option's text, centred, stays on the design's middle line.
-    const QFont font = SansSerifFont(kQuestionTextPixels);
-    const int accents = AccentRoom(font);
-    const int height = QFontMetrics(font).height() + 2 * accents;
+    const int accents = AccentRoom(kQuestionTextPixels);
+    const int height = QFontMetrics(SansSerifFont(kQuestionTextPixels)).height() + 2 * accents;
     // Twice the middle line, to stay in whole pixels.
     const int top = (2 * design.top() + design.height() - height) / 2;
     return {design.left(), top, design.width(), height};

@@ -23,6 +23,7 @@ struct ShownText
     FittedText fitted;  // how that is drawn: at which height, and how much of it
     int above = 0;      // pixels left blank above the text, for accents that
                         // reach above the face's ascent over a capital
+    QFont font;         // the font it is drawn in, at its height
 };
 
 // Label1 showing `text` (a question line, or the result) drawn at `pixels`,
