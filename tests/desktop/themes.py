@@ -90,12 +90,17 @@ def inner(rect, margin):
 
 def set_dark_colours(session):
     """Writes the colour set into the session's Windows registry, before the
-    program starts: Windows reads it at log-on, Wine when a program starts."""
-    for name, value in HIGH_CONTRAST_BLACK.items():
-        reg = session._spawn(["wine", "reg", "add", r"HKCU\Control Panel\Colors", "/v", name,
-                              "/t", "REG_SZ", "/d", value, "/f"], "reg.log")
+    program starts: Windows reads it at log-on, Wine when a program starts.
+    A high-contrast theme draws the controls in its own colours: Wine's
+    own visual style, which paints light buttons whatever the colours, is
+    switched off, as Windows draws them plain in the classic style."""
+    settings = [(r"HKCU\Control Panel\Colors", name, value) for name, value in HIGH_CONTRAST_BLACK.items()]
+    settings.append((r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager", "ThemeActive", "0"))
+    for key, name, value in settings:
+        reg = session._spawn(["wine", "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"],
+                             "reg.log")
         check(reg.wait(60) == 0, "cannot set %s: %s" % (name, session.log_of("reg.log")))
-    log("Windows colours: High Contrast Black")
+    log("Windows colours: High Contrast Black, no visual style")
 
 
 def main(argv):
@@ -154,6 +159,15 @@ def main(argv):
                   % (grade, hex_colour(text), hex_colour(wanted)))
             return
         text, background = readable(session, win, "result", design.RESULT_AREA, texts)
+        # The locked options and Button1 are greyed out as the theme has it;
+        # WCAG 2 asks no contrast of controls that take no input.
+        for name in ("RadioButton1", "Button1"):
+            x, y, w, h = design.GEOMETRY[name]
+            rect = ((x + design.OPTION_TEXT_INDENT, y, 200, h) if name.startswith("Radio")
+                    else inner(design.GEOMETRY[name], 4))
+            grey, behind = text_and_background(session.screenshot(), session.area(win, rect))
+            log("%s, disabled: %s on %s, %.2f:1" % (name, hex_colour(grey), hex_colour(behind),
+                                                  contrast(grey, behind)))
         hue = colorsys.rgb_to_hls(*(c / 255 for c in text))[0] * 360
         wanted_hue = colorsys.rgb_to_hls(*(c / 255 for c in wanted))[0] * 360
         log("grade %d: %s (hue %.0f) for %s (hue %.0f), %.2f:1 on %s"
