@@ -77,6 +77,8 @@ QString FullLine(const QFont &font)
 class Shown
 {
 public:
+    const TForm11 &Form() const { return *form_; }
+
     Shown(const ScratchFolder &folder, const QString &question, const QString &answer)
     {
         ok_ = WriteFixture(folder.FilePath(u"Query.txt"_s), SameQuestions(question, answer));
@@ -176,6 +178,8 @@ private slots:
     void cleanup();
     void accentOverItsLetter_data();
     void accentOverItsLetter();
+    void longWordInsideTheWindow_data();
+    void longWordInsideTheWindow();
 
 private:
     std::optional<ScratchFolder> scratch_;
@@ -276,6 +280,67 @@ void DrawnTextsSuite::accentOverItsLetter()
         qCeil(QFontMetrics(SansSerifFont(kQuestionTextPixels)).height() * plain.devicePixelRatio());
     QVERIFY2(letterInk.top - accentInk.bottom < lineHeight / 2,
              qPrintable(u"the accent is drawn far above its letter: "_s + seen));
+}
+
+namespace {
+
+QString Repeated(const QString &pattern, qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    text.truncate(length);
+    return text;
+}
+
+} // namespace
+
+void DrawnTextsSuite::longWordInsideTheWindow_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<bool>("cut");
+
+    // Words with nowhere a line may break: no blank, slash, hyphen or plus.
+    const QString prose = u"Какой из перечисленных ниже ответов верен для формулы вещества "_s;
+    QTest::newRow("80 capitals") << Repeated(u"ЭЛЕКТРОЭНЦЕФАЛОГРАФИЯ"_s, 80) << false;
+    QTest::newRow("web address of 150") << Repeated(u"www.uchebnik.example.org"_s, 150) << false;
+    QTest::newRow("formula of 400") << Repeated(u"C6H12O6CH3COOHKMnO4"_s, 400) << false;
+    QTest::newRow("formula of 150 in prose")
+        << prose + Repeated(u"C6H12O6CH3COOHKMnO4"_s, 150) + u" и почему?"_s << false;
+    QTest::newRow("word of 3000") << Repeated(u"Водородосодержащий"_s, 3000) << true;
+}
+
+// A question with a word longer than a line is drawn inside the window's
+// client area, at the size and with the cut that the checker reports (both
+// take them from ShownInLabel1), the whole text offered where it is cut.
+void DrawnTextsSuite::longWordInsideTheWindow()
+{
+    QFETCH(QString, question);
+    QFETCH(bool, cut);
+
+    const Shown shown(*scratch_, question, u"Ответ"_s);
+    QVERIFY(shown.Ok());
+    const QLabel &label = *shown.Form().Label1;
+    const ShownText reported = ShownInLabel1(question);
+    QCOMPARE(label.font().pixelSize(), reported.fitted.pixelSize);
+    QCOMPARE(label.text(), reported.fitted.shown);
+    QCOMPARE(reported.fitted.cut, cut);
+    QCOMPARE(label.toolTip().isEmpty(), !cut);
+    QCOMPARE(label.accessibleName(), question);
+
+    // Label1 is a pixel wider than the client area; the text's ink stays
+    // inside the client area and above the first option.
+    const QImage drawn = shown.Grab(Place::OneLineQuestion);
+    const qreal ratio = drawn.devicePixelRatio();
+    QImage background = drawn;
+    background.fill(drawn.pixel(drawn.width() - 1, drawn.height() - 1));
+    const Box ink = InkBeyond(drawn, background, 0);
+    QVERIFY(!ink.IsEmpty());
+    const QString seen = u"ink %1 (scale %2)"_s.arg(Described(ink)).arg(ratio);
+    QVERIFY2(ink.left > 0 && ink.right < qFloor(kClientSize.width() * ratio),
+             qPrintable(u"the question runs to the window's edge: "_s + seen));
+    QVERIFY2(ink.bottom < qFloor(shown.Form().RadioButton1->y() * ratio),
+             qPrintable(u"the question runs under the first option: "_s + seen));
 }
 
 QTEST_MAIN(DrawnTextsSuite)

@@ -52,7 +52,7 @@ void OfferWholeText(QWidget &control, const ShownText &text)
 
 void ShowIn(QLabel &label, const ShownText &text)
 {
-    label.setContentsMargins(0, text.above, 0, 0);
+    label.setContentsMargins(text.margins);
     label.setFont(text.font);
     label.setText(text.fitted.shown);
     OfferWholeText(label, text);

@@ -103,13 +103,16 @@ static_assert([] {
 ShownText ShownInLabel1(const QString &text, int pixels)
 {
     const QString whole = LabelLines(VisiblePart(text, kLabel1TextLimit));
-    // Room for accents over capitals on the first line, at the size the
-    // text is meant for, the largest it is drawn at.
-    const int above = AccentRoom(pixels);
-    const QSize room(kLabel1Geometry.width(),
-                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top() - above);
+    // Room above for accents over capitals on the first line, at the size
+    // the text is meant for, the largest it is drawn at. Label1 is a pixel
+    // wider than the client area; a line of a long word broken at its edge
+    // would lose that pixel's column.
+    const int beyond = std::max(0, kLabel1Geometry.right() + 1 - kClientSize.width());
+    const QMargins margins(0, AccentRoom(pixels), beyond, 0);
+    const QSize room(kLabel1Geometry.width() - beyond,
+                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top() - margins.top());
     const FittedText fitted = FitText(whole, SansSerifFontFor(whole, pixels), room, TextFlow::Wrapped);
-    return {whole, fitted, above, SansSerifFontFor(whole, fitted.pixelSize)};
+    return {whole, fitted, margins, SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
 ShownText ShownInOption(const QString &answerText, int option)
@@ -120,7 +123,7 @@ ShownText ShownInOption(const QString &answerText, int option)
     const QSize room(design.width() - kOptionTextIndent, design.height());
     const FittedText fitted =
         FitText(whole, SansSerifFontFor(whole, kQuestionTextPixels), room, TextFlow::OneLine);
-    return {whole, fitted, 0, SansSerifFontFor(whole, fitted.pixelSize)};
+    return {whole, fitted, QMargins(), SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
 QList<char32_t> ShownAsBoxes(const ShownText &shown)

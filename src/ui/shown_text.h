@@ -5,6 +5,7 @@
 #include "text_fit.h"
 
 #include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -21,8 +22,9 @@ struct ShownText
     QString whole;      // what the control is given: the text with the label's
                         // line breaks, no longer than the control could ever show
     FittedText fitted;  // how that is drawn: at which height, and how much of it
-    int above = 0;      // pixels left blank above the text, for accents that
-                        // reach above the face's ascent over a capital
+    QMargins margins;   // pixels of the control left blank around the text: above
+                        // it for accents that reach above the face's ascent over
+                        // a capital, and Label1's hair beyond the client area
     QFont font;         // the font it is drawn in, at its height
 };
 
