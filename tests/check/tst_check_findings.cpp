@@ -139,6 +139,12 @@ void CheckFindingsSuite::findings_data()
         << WithLine(6, sample[5] + " \xE2\xAF\x91") << Findings{{Kind::EmptyBoxes, 2, 6}, kSampleNote};
     QTest::newRow("a control character: a box too")
         << WithLine(7, "-A\x01B") << Findings{{Kind::EmptyBoxes, 2, 7}, kSampleNote};
+    // A word longer than a line is broken, not cut: nothing to say of it
+    // until even the smallest size cannot hold it.
+    QTest::newRow("a word of 150 letters: nothing")
+        << WithLine(6, QByteArray("ЭЛЕКТРОЭНЦЕФАЛОГРАФИЯ").repeated(12).left(300)) << Findings{kSampleNote};
+    QTest::newRow("a word of 3000 letters: cut")
+        << WithLine(6, QByteArray("Водородосодержащий").repeated(170)) << Findings{{Kind::QuestionCut, 2, 6}, kSampleNote};
     QTest::newRow("drawable signs: nothing")
         << WithLine(7, "-Caf\xC3\xA9 \xE2\x84\x96 5") << Findings{kSampleNote};
     QTest::newRow("an empty answer shifts nothing")
