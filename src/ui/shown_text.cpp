@@ -61,9 +61,10 @@ QString LabelLines(const QString &text)
     return lines;
 }
 
-// How far accents over capitals reach above the ascent of `font`'s line,
-// where a control would cut them off: Ё with an accent over its dots is the
-// highest a Russian text goes. The faces' letters themselves stay below.
+// How far accents over capitals reach above the ascent of the line, at a
+// height of `pixels`, in the face that draws texts with accents, where a
+// control would cut them off: Ё with an accent over its dots is the highest
+// a Russian text goes. The faces' letters themselves stay below.
 int AccentRoom(int pixels)
 {
     const QString highest = QStringLiteral("\u0401\u0301\u0401\u0300\u0419\u0301");
