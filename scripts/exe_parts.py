@@ -106,7 +106,7 @@ class Places:
         if name.endswith(".res"):
             return "the program's icon and version"
         if "carried_fonts" in path:
-            return "the carried font (Z003)"
+            return "the carried fonts (Z003, Liberation Sans)"
         library = re.fullmatch(r"lib(.+)\.a", name)
         if library:
             return "the program's own: " + library.group(1)

@@ -10,6 +10,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,8 @@ class DesignFontsSuite : public QObject
 private slots:
     void resolvesToAScalableCyrillicFace_data();
     void resolvesToAScalableCyrillicFace();
+    void accentedTextGetsAFaceWithItsAccents_data();
+    void accentedTextGetsAFaceWithItsAccents();
 };
 
 void DesignFontsSuite::resolvesToAScalableCyrillicFace_data()
@@ -46,6 +49,28 @@ void DesignFontsSuite::resolvesToAScalableCyrillicFace()
     QVERIFY2(QFontDatabase::isSmoothlyScalable(face, resolved.styleName()),
              qPrintable(face + u" does not scale"_s));
     QCOMPARE(resolved.pixelSize(), pixelHeight);
+}
+
+void DesignFontsSuite::accentedTextGetsAFaceWithItsAccents_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("acute") << u"звони\u0301т"_s;
+    QTest::newRow("grave") << u"О\u0300ЧЕНЬ"_s;
+    QTest::newRow("both") << u"за\u0301мок, о\u0300"_s;
+}
+
+// The face that draws a text's letters draws its accents too: an accent
+// taken from a fallback face is not placed over its letter.
+void DesignFontsSuite::accentedTextGetsAFaceWithItsAccents()
+{
+    QFETCH(QString, text);
+    const QFont font = SansSerifFontFor(text, 19);
+    const QRawFont face = QRawFont::fromFont(font);
+    for (QChar c : text)
+        QVERIFY2(face.supportsCharacter(c),
+                 qPrintable(u"%1 lacks U+%2"_s.arg(face.familyName()).arg(c.unicode(), 4, 16, QChar(u'0'))));
+    QVERIFY(QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Cyrillic));
+    QCOMPARE(SansSerifFontFor(u"звонит"_s, 19), SansSerifFont(19));
 }
 
 QTEST_MAIN(DesignFontsSuite)

@@ -9,6 +9,7 @@
 #include "fixture_files.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
+#include "workspace_colour.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -213,7 +214,7 @@ void Form11Suite::windowAsDesigned()
     // Within what a window frame moves it by.
     const QPoint offCentre = form.geometry().center() - form.screen()->geometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 4, qPrintable(u"%1, %2"_s.arg(offCentre.x()).arg(offCentre.y())));
-    QCOMPARE(form.grab().toImage().pixel(kOpenArea), form.palette().color(QPalette::Dark).rgb());
+    QCOMPARE(form.grab().toImage().pixel(kOpenArea), WorkspaceColour(QGuiApplication::palette()).rgb());
     // A screen reader announces it as the dialog window it is, on the screen.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(&form);
     QCOMPARE(window->role(), QAccessible::Dialog);

@@ -51,7 +51,8 @@ bool FitsInLabel1(const Form11Controls &controls, const QString &text, int pixel
     const QRect drawn = QFontMetrics(AtPixels(label.font(), pixels))
                             .boundingRect(label.contentsRect(), int(label.alignment()) | Qt::TextWordWrap,
                                           text);
-    return drawn.bottom() < controls.RadioButton1->y();
+    return drawn.bottom() < controls.RadioButton1->y() && drawn.left() >= label.contentsRect().left()
+           && drawn.right() <= label.contentsRect().right();
 }
 
 // Whether RadioButton1, the narrowest option, draws a text at a size within
@@ -63,6 +64,19 @@ bool FitsInOption(const Form11Controls &controls, const QString &text, int pixel
     style.initFrom(&option);
     const QRect room = option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
     return QFontMetrics(AtPixels(option.font(), pixels)).horizontalAdvance(text) <= room.width();
+}
+
+// A word of `length` characters with no blank in it and nowhere else a
+// line may break (no slash, hyphen or plus), the way long words come in
+// tests: a chemical formula, a web address without a path, a word in
+// capitals.
+QString LongWord(qsizetype length, const QString &pattern)
+{
+    QString word;
+    while (word.size() < length)
+        word += pattern;
+    word.truncate(length);
+    return word;
 }
 
 enum class Outcome { DesignSize, Smaller, Cut };
@@ -80,6 +94,8 @@ private slots:
     void longTexts_data();
     void longTexts();
     void lineBreaksCount();
+    void longWords_data();
+    void longWords();
 
 private:
     QWidget window_;
@@ -98,7 +114,7 @@ void TextFitSuite::longTexts_data()
     QTest::addColumn<Outcome>("outcome");
 
     QTest::newRow("question of 450 characters") << true << 450 << Outcome::DesignSize;
-    QTest::newRow("question of 550 characters") << true << 550 << Outcome::Smaller;
+    QTest::newRow("question of 750 characters") << true << 750 << Outcome::Smaller;
     QTest::newRow("question of 1000 characters") << true << 1000 << Outcome::Smaller;
     QTest::newRow("question of 3000 characters") << true << 3000 << Outcome::Cut;
     QTest::newRow("answer of 60 characters") << false << 60 << Outcome::DesignSize;
@@ -167,6 +183,63 @@ void TextFitSuite::lineBreaksCount()
     QVERIFY(fitted.pixelSize < kQuestionTextPixels || fitted.cut);
     QVERIFY(FitsInLabel1(controls_, fitted.shown, fitted.pixelSize));
     QVERIFY(FitsInLabel1(controls_, Prose(100), kQuestionTextPixels));
+}
+
+void TextFitSuite::longWords_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<Outcome>("outcome");
+
+    const QString capitals = LongWord(80, u"ЭЛЕКТРОЭНЦЕФАЛОГРАФИЯ"_s);
+    const QString address = LongWord(150, u"www.uchebnik.example.org"_s);
+    const QString equation = LongWord(400, u"C6H12O6CH3COOHKMnO4"_s);
+    const QString huge = LongWord(2000, u"Водородосодержащий"_s);
+    QTest::newRow("80 capitals") << capitals << capitals << Outcome::DesignSize;
+    QTest::newRow("web address of 150") << address << address << Outcome::DesignSize;
+    QTest::newRow("formula of 400") << equation << equation << Outcome::DesignSize;
+    QTest::newRow("one word of 2000") << huge << huge << Outcome::Cut;
+    QTest::newRow("a long word inside prose")
+        << Prose(120) + u' ' + address + u' ' + Prose(120) << address << Outcome::DesignSize;
+    QTest::newRow("a long word inside long prose")
+        << Prose(300) + u' ' + equation + u' ' + Prose(50) << equation << Outcome::Smaller;
+}
+
+// A word wider than the label is broken at the line's edge and nowhere
+// else: the question stays within the window, every other word whole.
+void TextFitSuite::longWords()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, word);
+    QFETCH(Outcome, outcome);
+
+    const FittedText fitted = ShownInLabel1(question).fitted;
+    qInfo("%d characters: %d px, %s", int(question.size()), fitted.pixelSize,
+          fitted.cut ? "cut" : "whole");
+    QVERIFY(!FitsInLabel1(controls_, word, fitted.pixelSize));   // would run out unbroken
+    QVERIFY2(FitsInLabel1(controls_, fitted.shown, fitted.pixelSize), qPrintable(fitted.shown));
+    QCOMPARE(fitted.cut, outcome == Outcome::Cut);
+    QCOMPARE(fitted.pixelSize == kQuestionTextPixels, outcome == Outcome::DesignSize);
+
+    // Taking the breaks out again gives the text: nothing else changed, and
+    // every break lies inside the long word.
+    QString joined;
+    for (qsizetype i = 0; i < fitted.shown.size(); ++i) {
+        if (fitted.shown.at(i) != u'\n') {
+            joined += fitted.shown.at(i);
+            continue;
+        }
+        const qsizetype at = joined.size();
+        const qsizetype wordStart = question.indexOf(word);
+        QVERIFY2(at > wordStart && at < wordStart + word.size(),
+                 qPrintable(u"broken at %1, outside the long word (%2 to %3)"_s.arg(at).arg(wordStart)
+                                .arg(wordStart + word.size())));
+    }
+    QVERIFY(joined.size() >= 2);
+    if (fitted.cut)
+        QVERIFY(question.startsWith(joined.chopped(1)));
+    else
+        QCOMPARE(joined, question);
 }
 
 QTEST_MAIN(TextFitSuite)

@@ -77,6 +77,11 @@ private:
             if (const int line = FirstDosTextLine(questions_))
                 findings_.append({Finding::Kind::DosText, 0, line});
         }
+        // Read in the wrong code page, the text holds signs no font has
+        // (0x98 in Windows-1251 is none); the file is to be saved anew.
+        garbled_ = std::any_of(findings_.begin(), findings_.end(), [](const Finding &f) {
+            return f.kind == Finding::Kind::NotUtf8 || f.kind == Finding::Kind::DosText;
+        });
         for (int line : facts_.loneCrLines)
             Add(Finding::Kind::LoneCarriageReturn, line);
         for (const ReadingFacts::CtrlZ &ctrlZ : facts_.ctrlZs) {
@@ -150,6 +155,8 @@ private:
             Add(Finding::Kind::QuestionLooksLikeAnswer, first);
         CheckRoom(ShownInLabel1(questions_(q, 1)), Finding::Kind::QuestionDrawnSmaller,
                   Finding::Kind::QuestionCut, first);
+        if (!garbled_ && !ShownAsBoxes(ShownInLabel1(questions_(q, 1))).isEmpty())
+            Add(Finding::Kind::EmptyBoxes, first);
 
         int correct = 0;
         for (int place = 2; place <= kLinesPerQuestion; ++place) {
@@ -166,6 +173,8 @@ private:
                 Add(Finding::Kind::UnmarkedAnswer, line);
             CheckRoom(ShownInOption(AnswerText(answer), kNarrowestOption),
                       Finding::Kind::AnswerDrawnSmaller, Finding::Kind::AnswerCut, line);
+            if (!garbled_ && !ShownAsBoxes(ShownInOption(AnswerText(answer), kNarrowestOption)).isEmpty())
+                Add(Finding::Kind::EmptyBoxes, line);
         }
         if (correct == 0)
             Add(Finding::Kind::NoCorrectAnswer, first);
@@ -185,6 +194,7 @@ private:
     const QuestionTable &questions_;
     const ReadingFacts &facts_;
     const int linesRead_;   // of the 125, those the file has
+    bool garbled_ = false;  // read in a code page it was not written in
     QList<Finding> findings_;
 };
 
@@ -197,6 +207,7 @@ bool NeedsAttention(Finding::Kind kind)
     case Finding::Kind::SeveralCorrectAnswers:
     case Finding::Kind::QuestionDrawnSmaller:
     case Finding::Kind::AnswerDrawnSmaller:
+    case Finding::Kind::EmptyBoxes:
         return false;
     default:
         return true;

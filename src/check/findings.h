@@ -36,6 +36,7 @@ public:
         AnswerDrawnSmaller,
         AnswerCut,
         DosText,                  // line: the first whose words read as Russian in the DOS code page
+        EmptyBoxes,               // line: holds characters that no font of the window can draw
     };
     Q_ENUM(Kind)
 

@@ -70,6 +70,14 @@ QString LineCountText(const ReadingFacts &facts)
     return text + u'.';
 }
 
+// A character as the report shows it: itself where a terminal shows
+// something for it, and its code.
+QString CharacterName(char32_t code)
+{
+    const QString number = u"U+%1"_s.arg(uint(code), 4, 16, QChar(u'0')).toUpper();
+    return QChar::isPrint(code) ? u"«%1» (%2)"_s.arg(QString::fromUcs4(&code, 1), number) : number;
+}
+
 QString FindingText(const Finding &finding, const QuestionTable &Questions, const ReadingFacts &facts)
 {
     const QString at = u"строка %1: "_s.arg(finding.line);
@@ -142,6 +150,18 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
                     "видно будет только %1. Сократите его."_s
             .arg(Quoted(ShownInOption(AnswerText(Cell(Questions, finding.line)), kNarrowestOption)
                             .fitted.shown));
+    case Finding::Kind::EmptyBoxes: {
+        const bool question = PlaceOfLine(finding.line) == 1;
+        const QString &line = Cell(Questions, finding.line);
+        const QList<char32_t> boxes = ShownAsBoxes(
+            question ? ShownInLabel1(line) : ShownInOption(AnswerText(line), kNarrowestOption));
+        QStringList each;
+        for (char32_t code : boxes)
+            each << u"знак %1 будет показан пустым квадратиком"_s.arg(CharacterName(code));
+        return at + each.join(u"; "_s)
+               + (boxes.size() > 1 ? u": их нет"_s : u": его нет"_s)
+               + u" ни в одном шрифте окна на этом компьютере (примечание)."_s;
+    }
     case Finding::Kind::DosText:
         return u"файл, похоже, сохранён в кодировке DOS (866), а её программа не понимает: вместо "
                "русских букв она покажет бессмыслицу. Так, строка %1 будет показана как %2, а в DOS "
@@ -233,8 +253,10 @@ UTF-16 LE или BE) и есть ли в начале метка порядка 
 начинается не с «+» и не с «-» (его первый знак станет пометкой и пропадёт);
 вопрос, похожий на ответ; лишняя пустая строка или недостающая строка,
 после которой всё сдвинуто; вопрос или ответ, который не помещается в окне
-(его покажут мельче — это примечание — или обрежут). Размеры меряются
-шрифтами окна на этом компьютере. Последняя строка говорит, готов ли файл.
+(его покажут мельче — это примечание — или обрежут); знак, которого нет
+ни в одном шрифте окна и который будет показан пустым квадратиком (это
+примечание). Размеры и знаки меряются шрифтами окна на этом компьютере.
+Последняя строка говорит, готов ли файл.
 Документ Word, LibreOffice, RTF или PDF и ярлык вместо текста узнаются
 по первым байтам: о них сказано то же, что скажет программа.
 

@@ -4,6 +4,8 @@
 
 #include "platform_fonts.h"
 
+#include <QHash>
+#include <QRawFont>
 #include <QStringList>
 
 namespace {
@@ -24,6 +26,26 @@ QFont SansSerifFont(int pixelHeight)
     // Decided once: the faces installed do not change while the program runs.
     static const QStringList families = SansSerifFaces();
     return DesignFont(families, QFont::SansSerif, pixelHeight);
+}
+
+QFont SansSerifFontFor(const QString &text, int pixelHeight)
+{
+    const QFont designed = SansSerifFont(pixelHeight);
+    // Which accents the designed face has, found once for each accent.
+    static QHash<char32_t, bool> inDesignedFace;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.category() != QChar::Mark_NonSpacing && c.category() != QChar::Mark_Enclosing)
+            continue;
+        auto known = inDesignedFace.find(c.unicode());
+        if (known == inDesignedFace.end())
+            known = inDesignedFace.insert(c.unicode(), QRawFont::fromFont(designed).supportsCharacter(c));
+        if (!*known) {
+            static const QStringList families = QStringList(AccentFace()) + SansSerifFaces();
+            return DesignFont(families, QFont::SansSerif, pixelHeight);
+        }
+    }
+    return designed;
 }
 
 QFont CalligraphicFont(int pixelHeight)

@@ -10,6 +10,7 @@
 #include "form11_places.h"
 #include "present_focus.h"
 #include "question_file_messages.h"
+#include "readable_colour.h"
 #include "shown_text.h"
 #include "start_message.h"
 #include "window_accessible.h"
@@ -40,32 +41,27 @@ void SetPointSize(QWidget &widget, int points)
     widget.setFont(font);
 }
 
-void SetPixelSize(QWidget &widget, int pixels)
-{
-    QFont font = widget.font();
-    font.setPixelSize(pixels);
-    widget.setFont(font);
-}
-
 // A text that the window had to cut is there in whole for the pointer and
-// for a screen reader. The tooltip is rich text only so that it wraps, as
-// a plain one would run off the screen; the text itself stays plain.
+// for a screen reader; one with a long word broken over two lines is read
+// out whole too. The tooltip is rich text only so that it wraps, as a plain
+// one would run off the screen; the text itself stays plain.
 void OfferWholeText(QWidget &control, const ShownText &text)
 {
     control.setToolTip(text.fitted.cut ? Qt::convertFromPlainText(text.whole) : QString());
-    control.setAccessibleName(text.fitted.cut ? text.whole : QString());
+    control.setAccessibleName(text.fitted.shown != text.whole ? text.whole : QString());
 }
 
 void ShowIn(QLabel &label, const ShownText &text)
 {
-    SetPixelSize(label, text.fitted.pixelSize);
+    label.setContentsMargins(text.margins);
+    label.setFont(text.font);
     label.setText(text.fitted.shown);
     OfferWholeText(label, text);
 }
 
 void ShowIn(QRadioButton &option, const ShownText &text)
 {
-    SetPixelSize(option, text.fitted.pixelSize);
+    option.setFont(text.font);
     option.setText(LiteralButtonCaption(text.fitted.shown));
     OfferWholeText(option, text);
 }
@@ -86,16 +82,22 @@ void Disable(QWidget &control)
     control.setEnabled(false);
 }
 
-QColor ColourOf(ResultColour colour, const QPalette &palette)
+// Label1 has no background of its own: it is drawn on the window's, the
+// workspace colour (form11_design.cpp).
+QColor ColourOf(ResultColour colour, const QPalette &window)
 {
     const auto rgb = [](Rgb c) { return QColor(c.red, c.green, c.blue); };
+    const QColor windowText = window.color(QPalette::WindowText);
+    const auto readable = [&](Rgb c) {
+        return ReadableOn(rgb(c), window.color(QPalette::Window), windowText);
+    };
     switch (colour) {
-    case ResultColour::Lime: return rgb(clLime);
-    case ResultColour::Navy: return rgb(clNavy);
-    case ResultColour::Red: return rgb(clRed);
+    case ResultColour::Lime: return readable(clLime);
+    case ResultColour::Navy: return readable(clNavy);
+    case ResultColour::Red: return readable(clRed);
     case ResultColour::WindowText: break;
     }
-    return palette.color(QPalette::WindowText);
+    return windowText;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "form11_places.h"
 #include "shown_text.h"
 #include "test_flow.h"
+#include "workspace_colour.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -68,9 +69,9 @@ Form11Controls CreateForm11Design(QWidget &window)
                    | Qt::WindowTitleHint);
     window.setFixedSize(kClientSize);   // placed in the middle of the screen when first shown
 
-    // The workspace colour: what Qt's own MDI area paints its background with.
+    // The system's workspace colour.
     QPalette workspace = window.palette();
-    workspace.setColor(QPalette::Window, workspace.color(QPalette::Dark));
+    workspace.setColor(QPalette::Window, WorkspaceColour(workspace));
     window.setPalette(workspace);
     window.setAutoFillBackground(true);
     window.setFont(SansSerifFont(11));

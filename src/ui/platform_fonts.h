@@ -12,3 +12,8 @@ void AddCarriedFonts();
 // "MS Sans Serif" where this system draws it well, then sans serif faces
 // with Cyrillic that scale to any height.
 QStringList SansSerifFaces();
+
+// A sans serif face with Cyrillic and Latin letters and the combining
+// accents, placed over them, for a text whose accents the first of
+// SansSerifFaces() lacks.
+QString AccentFace();

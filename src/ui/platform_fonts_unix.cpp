@@ -9,6 +9,21 @@ void AddCarriedFonts()
 {
 }
 
+// Liberation Sans (fonts-liberation2) comes before the desktop's sans serif
+// face: that is DejaVu Sans on most systems, and DejaVu Sans places its
+// combining accents by a point of the accent's outline (a GPOS anchor of
+// format 2), which Qt 6.4 on FreeType hands to HarfBuzz with its vertical
+// sign turned over. Every accent then lands some two accent heights too
+// high: cut off above a one-line question, over the line above in a wrapped
+// one, and out of an option altogether, so that «за́мок» shows as «замок».
+// Liberation Sans gives its accents plain coordinates, has Cyrillic and
+// Latin letters with room above the capitals for them, and is a sans serif
+// drawn to the same widths as the usual Windows one.
+QString AccentFace()
+{
+    return QStringLiteral("Liberation Sans");
+}
+
 QStringList SansSerifFaces()
 {
     const QString designed = QStringLiteral("MS Sans Serif");
@@ -18,6 +33,6 @@ QStringList SansSerifFaces()
     if (!QFontDatabase::hasFamily(designed)
         || QFontDatabase::writingSystems(designed).contains(QFontDatabase::Cyrillic))
         faces << designed;
-    // Fontconfig's name for the desktop's sans serif face.
-    return faces << QStringLiteral("Sans Serif");
+    // Then fontconfig's name for the desktop's sans serif face.
+    return faces << QStringLiteral("Liberation Sans") << QStringLiteral("Sans Serif");
 }

@@ -5,11 +5,21 @@
 #include <QFontDatabase>
 
 // "Monotype Corsiva" comes only with some office suites, and Windows has no
-// other chancery hand with Cyrillic letters; the program brings Z003.
+// other chancery hand with Cyrillic letters; the program brings Z003. It
+// brings Liberation Sans too, for accents: Windows' own Tahoma and Microsoft
+// Sans Serif have them, but not every system that runs Windows programs
+// does (Wine's own Tahoma has none).
 void AddCarriedFonts()
 {
     static const bool added [[maybe_unused]] =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Z003-MediumItalic.otf")) >= 0;
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Z003-MediumItalic.otf")) >= 0
+        && QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0;
+}
+
+QString AccentFace()
+{
+    AddCarriedFonts();
+    return QStringLiteral("Liberation Sans");
 }
 
 // "MS Sans Serif" is a bitmap face on Windows, and has Cyrillic letters only

@@ -3,9 +3,16 @@
 #include "shown_text.h"
 
 #include "design_fonts.h"
+#include "empty_boxes.h"
 #include "form11_places.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
+#include <QtMath>
+
+#include <algorithm>
 
 #include <array>
 
@@ -54,6 +61,30 @@ QString LabelLines(const QString &text)
     return lines;
 }
 
+// How far accents over capitals reach above the ascent of the line, at a
+// height of `pixels`, in the face that draws texts with accents, where a
+// control would cut them off: Ё with an accent over its dots is the highest
+// a Russian text goes. The faces' letters themselves stay below.
+int AccentRoom(int pixels)
+{
+    const QString highest = QStringLiteral("\u0401\u0301\u0401\u0300\u0419\u0301");
+    // Glyph by glyph, each where shaping put it: Qt's own bounding boxes
+    // leave out how far an accent is moved up.
+    QTextLayout layout(highest, SansSerifFontFor(highest, pixels));
+    layout.beginLayout();
+    layout.createLine();   // at the top: a glyph above its ascent reaches above 0
+    layout.endLayout();
+    qreal top = 0;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions();
+        for (qsizetype i = 0; i < glyphs.size(); ++i)
+            top = std::min(top, positions.at(i).y() + run.rawFont().boundingRect(glyphs.at(i)).top());
+    }
+    // A pixel for the anti-aliased edge.
+    return top < 0 ? qCeil(-top) + 1 : 0;
+}
+
 constexpr QRect OptionDesign(int option)
 {
     return std::array{kRadioButton1Geometry, kRadioButton2Geometry, kRadioButton3Geometry,
@@ -73,9 +104,16 @@ static_assert([] {
 ShownText ShownInLabel1(const QString &text, int pixels)
 {
     const QString whole = LabelLines(VisiblePart(text, kLabel1TextLimit));
-    const QSize room(kLabel1Geometry.width(),
-                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top());
-    return {whole, FitText(whole, SansSerifFont(pixels), room, TextFlow::Wrapped)};
+    // Room above for accents over capitals on the first line, at the size
+    // the text is meant for, the largest it is drawn at. Label1 is a pixel
+    // wider than the client area; a line of a long word broken at its edge
+    // would lose that pixel's column.
+    const int beyond = std::max(0, kLabel1Geometry.right() + 1 - kClientSize.width());
+    const QMargins margins(0, AccentRoom(pixels), beyond, 0);
+    const QSize room(kLabel1Geometry.width() - beyond,
+                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top() - margins.top());
+    const FittedText fitted = FitText(whole, SansSerifFontFor(whole, pixels), room, TextFlow::Wrapped);
+    return {whole, fitted, margins, SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
 ShownText ShownInOption(const QString &answerText, int option)
@@ -84,7 +122,15 @@ ShownText ShownInOption(const QString &answerText, int option)
     const QRect design = OptionDesign(option);
     // One line: only the width past the round mark counts.
     const QSize room(design.width() - kOptionTextIndent, design.height());
-    return {whole, FitText(whole, SansSerifFont(kQuestionTextPixels), room, TextFlow::OneLine)};
+    const FittedText fitted =
+        FitText(whole, SansSerifFontFor(whole, kQuestionTextPixels), room, TextFlow::OneLine);
+    return {whole, fitted, QMargins(), SansSerifFontFor(whole, fitted.pixelSize)};
+}
+
+QList<char32_t> ShownAsBoxes(const ShownText &shown)
+{
+    // Which face draws a character does not depend on the size.
+    return CharactersShownAsBoxes(shown.whole, shown.font);
 }
 
 QString LiteralButtonCaption(const QString &text)
@@ -95,7 +141,10 @@ QString LiteralButtonCaption(const QString &text)
 
 QRect OptionGeometry(QRect design)
 {
-    const int height = QFontMetrics(SansSerifFont(kQuestionTextPixels)).height();
+    // Room above the line for accents over capitals, and as much below, so
+    // that the option's text, centred, stays on the design's middle line.
+    const int accents = AccentRoom(kQuestionTextPixels);
+    const int height = QFontMetrics(SansSerifFont(kQuestionTextPixels)).height() + 2 * accents;
     // Twice the middle line, to stay in whole pixels.
     const int top = (2 * design.top() + design.height() - height) / 2;
     return {design.left(), top, design.width(), height};

@@ -4,6 +4,8 @@
 
 #include "text_fit.h"
 
+#include <QList>
+#include <QMargins>
 #include <QRect>
 #include <QString>
 
@@ -20,6 +22,10 @@ struct ShownText
     QString whole;      // what the control is given: the text with the label's
                         // line breaks, no longer than the control could ever show
     FittedText fitted;  // how that is drawn: at which height, and how much of it
+    QMargins margins;   // pixels of the control left blank around the text: above
+                        // it for accents that reach above the face's ascent over
+                        // a capital, and Label1's hair beyond the client area
+    QFont font;         // the font it is drawn in, at its height
 };
 
 // Label1 showing `text` (a question line, or the result) drawn at `pixels`,
@@ -29,6 +35,10 @@ ShownText ShownInLabel1(const QString &text, int pixels = kQuestionTextPixels);
 // Option `option` (1 to 4) showing an answer's text, its marker gone.
 ShownText ShownInOption(const QString &answerText, int option);
 
+// The characters of a shown text, each once, that no font of the window
+// draws, with Qt's fallback as the window gets it: each shows as an empty box.
+QList<char32_t> ShownAsBoxes(const ShownText &shown);
+
 // An answer may land on any option; this one has the least room, so what
 // it shows is the least the answer may show.
 inline constexpr int kNarrowestOption = 1;
@@ -37,6 +47,7 @@ inline constexpr int kNarrowestOption = 1;
 // "&" shown, where Qt would take it for the mark of a shortcut key.
 QString LiteralButtonCaption(const QString &text);
 
-// An option at its design place, made as tall as the line of its font so
-// that no letter is cut, and centred on the design's middle line.
+// An option at its design place, made as tall as the line of its font and
+// the accents above capitals so that no letter or accent is cut, and
+// centred on the design's middle line.
 QRect OptionGeometry(QRect design);

@@ -12,14 +12,16 @@ inline constexpr int kSmallestTextPixels = 13;
 
 enum class TextFlow {
     OneLine,   // an answer: one line, left-aligned
-    Wrapped,   // the question: wrapped at word breaks, centred, from the top
+    Wrapped,   // the question: wrapped at word breaks, centred, from the top;
+               // a word longer than a line broken at the line's edge
 };
 
 // How a text is drawn in a room: at which height, and how much of it.
 struct FittedText
 {
     int pixelSize = 0;
-    QString shown;      // the text itself, or its start followed by "…"
+    QString shown;      // the text itself, or its start followed by "…"; wrapped,
+                        // with a line break put into each word too long for a line
     bool cut = false;
 
     friend bool operator==(const FittedText &, const FittedText &) = default;

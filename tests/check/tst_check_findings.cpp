@@ -147,6 +147,22 @@ void CheckFindingsSuite::findings_data()
     QVERIFY(!ShownInOption(onlyWider, 2).fitted.cut);
     QTest::newRow("answer cut on the narrowest option only")
         << WithLine(7, "-" + onlyWider.toUtf8()) << Findings{{Kind::AnswerCut, 2, 7}, kSampleNote};
+    // No face of the window has the emoji or the sign for uncertainty
+    // (Unicode 11), here or under Wine; every sans serif one has «é» and «№».
+    QTest::newRow("an emoji in an answer: a note")
+        << WithLine(7, "-Нравится \xF0\x9F\x91\x8D") << Findings{{Kind::EmptyBoxes, 2, 7}, kSampleNote};
+    QTest::newRow("a rare symbol in a question: a note")
+        << WithLine(6, sample[5] + " \xE2\xAF\x91") << Findings{{Kind::EmptyBoxes, 2, 6}, kSampleNote};
+    QTest::newRow("a control character: a box too")
+        << WithLine(7, "-A\x01B") << Findings{{Kind::EmptyBoxes, 2, 7}, kSampleNote};
+    // A word longer than a line is broken, not cut: nothing to say of it
+    // until even the smallest size cannot hold it.
+    QTest::newRow("a word of 150 letters: nothing")
+        << WithLine(6, QByteArray("ЭЛЕКТРОЭНЦЕФАЛОГРАФИЯ").repeated(12).left(300)) << Findings{kSampleNote};
+    QTest::newRow("a word of 3000 letters: cut")
+        << WithLine(6, QByteArray("Водородосодержащий").repeated(170)) << Findings{{Kind::QuestionCut, 2, 6}, kSampleNote};
+    QTest::newRow("drawable signs: nothing")
+        << WithLine(7, "-Caf\xC3\xA9 \xE2\x84\x96 5") << Findings{kSampleNote};
     QTest::newRow("an empty answer shifts nothing")
         << WithLine(5, "") << Findings{{Kind::EmptyAnswer, 1, 5}, kSampleNote};
     QTest::newRow("empty question") << WithLine(6, "") << Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote};

@@ -56,6 +56,14 @@ QByteArray FaultySample()
     return bytes.remove(plus, 1);
 }
 
+// The UTF-8 sample with an emoji, which no face of the window draws, ending
+// its first question.
+QByteArray EmojiSample()
+{
+    QByteArray bytes = ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    return bytes.insert(bytes.indexOf('\n'), " \xF0\x9F\x91\x8D");
+}
+
 QString LastLine(const QString &text)
 {
     return text.trimmed().split(u'\n').last();
@@ -71,6 +79,7 @@ private slots:
     void exitStatus_data();
     void exitStatus();
     void reportEndsWithItsVerdict();
+    void emptyBoxNamed();
     void wholeReportAsDocumented();
     void reportNamesTheEncoding_data();
     void reportNamesTheEncoding();
@@ -96,6 +105,7 @@ void CheckProcessSuite::exitStatus_data()
     const QByteArray sample = ReadAll(QStringLiteral(SAMPLE_QUESTION_FILE));
     QTest::newRow("sample: ready, one note") << QStringList{"FILE"} << sample << 0 << false;
     QTest::newRow("answer key of the sample") << QStringList{"--list", "FILE"} << sample << 0 << false;
+    QTest::newRow("an emoji: ready, a note") << QStringList{"FILE"} << EmojiSample() << 0 << false;
     QTest::newRow("a fault needs attention") << QStringList{"FILE"} << FaultySample() << 1 << false;
     QTest::newRow("DOS text needs attention") << QStringList{"FILE"} << ReadAll(DOS_QUESTION_FILE) << 1 << false;
     QTest::newRow("answer key of a faulty file") << QStringList{"--list", "FILE"} << FaultySample() << 1 << false;
@@ -143,6 +153,19 @@ void CheckProcessSuite::reportEndsWithItsVerdict()
     QCOMPARE(run.status, 1);
     QCOMPARE(LastLine(run.out), VerdictText(CheckQuestionFile(table, facts)));
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
+}
+
+void CheckProcessSuite::emptyBoxNamed()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, EmojiSample()));
+    const Run run = RunChecker({path});
+    QCOMPARE(run.status, 0);
+    const QString note = u"строка 1: знак «\U0001F44D» (U+1F44D) будет показан пустым квадратиком: "
+                         "его нет ни в одном шрифте окна на этом компьютере (примечание)."_s;
+    QVERIFY2(run.out.contains(note), qPrintable(run.out));
+    QVERIFY2(run.out.indexOf(note) > run.out.indexOf(u"Вопрос 1"_s, 0, Qt::CaseInsensitive), qPrintable(run.out));
 }
 
 void CheckProcessSuite::wholeReportAsDocumented()

@@ -61,7 +61,7 @@ def main():
             ("src/ui/libwindow_text.a(text_fit.cpp.obj)", 33000, "the program's own: window_text"),
             ("CMakeFiles/testirovanie.dir/src/app/main.cpp.obj", 4000, "the program's own: testirovanie"),
             ("src/ui/CMakeFiles/window_text_resources_1.dir/.rcc/qrc_carried_fonts.cpp.obj", 16000,
-             "the carried font (Z003)"),
+             "the carried fonts (Z003, Liberation Sans)"),
             ("CMakeFiles/testirovanie.dir/src/app/testirovanie.rc.res", 5000,
              "the program's icon and version"),
             (qt + "/lib/libQt6Core.a(qstring.cpp.obj)", 97000, "Qt Core"),
