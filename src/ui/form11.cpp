@@ -2,11 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "form11.h"
 
+#include "answer_group.h"
 #include "application_title.h"
 #include "design_fonts.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
 #include "form11_places.h"
+#include "present_focus.h"
 #include "question_file_messages.h"
 #include "readable_colour.h"
 #include "shown_text.h"
@@ -206,10 +208,19 @@ void TForm11::ShowStart(const StartScreen &screen)
 void TForm11::ShowQuestion(const QuestionScreen &screen)
 {
     ShowOptionsUnchecked();
-    ShowIn(*Label1, ShownInLabel1(screen.question));
+    const ShownText question = ShownInLabel1(screen.question);
+    ShowIn(*Label1, question);
     for (int option = 1; option <= kAnswerCount; ++option)
         ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option));
     Button1->setText(LiteralButtonCaption(screen.button1Caption));
+    // For a student who cannot see the screen: the question names the group
+    // of its answers and is Button1's description, and Button1, which keeps
+    // the focus through the press, is presented afresh, so that a screen
+    // reader says the question without being asked, and again whenever the
+    // focus comes back to Button1.
+    Answers->SetQuestion(question.whole);
+    Button1->setAccessibleDescription(question.whole);
+    PresentFocusAfresh(*Button1);
 }
 
 void TForm11::ShowResult(const ResultScreen &screen)
@@ -221,6 +232,11 @@ void TForm11::ShowResult(const ResultScreen &screen)
         Label1->setPalette(palette);
     }
     ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY())));
+    // No question is asked any more. The focus goes to the window (Disable),
+    // where a screen reader reads the result; the last answers stay on the
+    // screen, greyed, and no longer take the focus.
+    Answers->SetQuestion(QString());
+    Button1->setAccessibleDescription(QString());
     Disable(*Button1);
     for (int option = 1; option <= kAnswerCount; ++option)
         Disable(*Option(option));

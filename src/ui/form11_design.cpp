@@ -5,6 +5,7 @@
 
 #include "form11_design.h"
 
+#include "answer_group.h"
 #include "design_fonts.h"
 #include "form11_places.h"
 #include "shown_text.h"
@@ -89,10 +90,14 @@ Form11Controls CreateForm11Design(QWidget &window)
     c.Label2 = HintLabel(&window, kLabel2Caption, kLabel2Place);
     c.Label3 = HintLabel(&window, kLabel3Caption, kLabel3Place);
 
-    c.RadioButton1 = AnswerOption(&window, kRadioButton1Geometry);
-    c.RadioButton2 = AnswerOption(&window, kRadioButton2Geometry);
-    c.RadioButton3 = AnswerOption(&window, kRadioButton3Geometry);
-    c.RadioButton4 = AnswerOption(&window, kRadioButton4Geometry);
+    // The options in one group of their own, which shares the window's
+    // places: one parent keeps them one exclusive group, as the window did.
+    c.Answers = new AnswerGroup(window);
+    c.RadioButton1 = AnswerOption(c.Answers, kRadioButton1Geometry);
+    c.RadioButton2 = AnswerOption(c.Answers, kRadioButton2Geometry);
+    c.RadioButton3 = AnswerOption(c.Answers, kRadioButton3Geometry);
+    c.RadioButton4 = AnswerOption(c.Answers, kRadioButton4Geometry);
+    c.Answers->HoldOptions();
 
     c.Button1 = ActionButton(&window, QString::fromUtf16(kNextCaption), kButton1Geometry);
     c.Button2 = ActionButton(&window, kButton2Caption, kButton2Geometry);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+class AnswerGroup;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -10,6 +11,8 @@ class QWidget;
 // The controls of the program's window, named as in its design.
 struct Form11Controls
 {
+    // The options' parent, for screen readers (answer_group.h).
+    AnswerGroup *Answers = nullptr;
     QRadioButton *RadioButton1 = nullptr;
     QRadioButton *RadioButton2 = nullptr;
     QRadioButton *RadioButton3 = nullptr;

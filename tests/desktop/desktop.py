@@ -291,8 +291,9 @@ class Session:
 
     def start_app(self, questions=None, scale=None, env=None, args=()):
         """Starts the program in the session's folder, with Query.txt holding
-        questions (None: as the folder has it), and args on its command line.
-        One program at a time; once one has ended, another may start."""
+        questions (None: as the folder has it), and args on its command line;
+        env: variables of its own, None leaving one out. One program at a
+        time; once one has ended, another may start."""
         check(self._app is None or self._app.poll() is not None, "the program is still running")
         if questions is not None:
             with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
@@ -305,6 +306,7 @@ class Session:
         if scale:
             settings["QT_SCALE_FACTOR"] = str(scale)
         settings.update(env or {})
+        settings = {k: v for k, v in settings.items() if v is not None}
         argv = self.launcher + [self.program] + list(args)
         if self.wine:
             # Under Wine a Qt variable reaches the program only with a WINE prefix.
@@ -314,6 +316,11 @@ class Session:
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
         return self._app
+
+    def spawn(self, argv, logname, env=None):
+        """Starts a helper of the session's own, stopped with the session;
+        its output goes to logname in the session's folder."""
+        return self._spawn(argv, logname, env=env)
 
     def _spawn(self, argv, logname, env=None, cwd=None, pass_fds=()):
         out = open(os.path.join(self.scratch, logname), "ab")
@@ -787,26 +794,53 @@ class Controls:
     """The controls of the main window as the tree shows them, named as in the design.
 
     The tree lists a window's children in the order they were created, which
-    is the design's order: Label1, Label2, Label3, RadioButton1..4, Button1,
+    is the design's order: Label1, Label2, Label3, the group of the answer
+    options (RadioButton1..4, in that order, as its children), Button1,
     Button2. The roles are checked, so a wrong order fails here rather than
-    later.
+    later. A program from before the options had a group of their own lists
+    them in the window itself; that is read too, so that a check of what the
+    group is for fails on such a program for that reason, not here.
+
+    Each control is looked up afresh whenever it is asked for: the program
+    gives Button1 a new accessible object whenever a question appears, so
+    that a screen reader presents it anew.
     """
 
-    DESIGN = [("Label1", "label"), ("Label2", "label"), ("Label3", "label"),
-              ("RadioButton1", "radio button"), ("RadioButton2", "radio button"),
-              ("RadioButton3", "radio button"), ("RadioButton4", "radio button"),
-              ("Button1", "push button"), ("Button2", "push button")]
+    OPTIONS = [("RadioButton%d" % k, "radio button") for k in range(1, 5)]
+    LABELS = [("Label1", "label"), ("Label2", "label"), ("Label3", "label")]
+    BUTTONS = [("Button1", "push button"), ("Button2", "push button")]
+    WINDOW = LABELS + [("Answers", "panel")] + BUTTONS
+    WITHOUT_GROUP = LABELS + OPTIONS + BUTTONS
+    DESIGN = WITHOUT_GROUP
 
     def __init__(self, tree, window):
         self.tree = tree
+        self.window = window
         children = tree.children(window)
         got = [tree.role(c) for c in children]
-        want = [role for _, role in self.DESIGN]
-        check(got == want, "the window's controls have the roles %s, expected %s" % (got, want))
-        for (name, _), node in zip(self.DESIGN, children):
-            setattr(self, name, node)
-        self.options = [self.RadioButton1, self.RadioButton2, self.RadioButton3,
-                        self.RadioButton4]
+        self.grouped = got != [role for _, role in self.WITHOUT_GROUP]
+        want = [role for _, role in self.WINDOW]
+        check(not self.grouped or got == want,
+              "the window's controls have the roles %s, expected %s" % (got, want))
+        if self.grouped:
+            got = [tree.role(c) for c in tree.children(children[3])]
+            want = [role for _, role in self.OPTIONS]
+            check(got == want, "the answer group holds %s, expected %s" % (got, want))
+
+    def __getattr__(self, name):
+        names = [n for n, _ in (self.WINDOW if self.grouped else self.WITHOUT_GROUP)]
+        if name in names:
+            self.window.clear_cache()
+            return self.window.getChildAtIndex(names.index(name))
+        if name in [n for n, _ in self.OPTIONS]:
+            group = self.Answers
+            group.clear_cache()
+            return group.getChildAtIndex(int(name[-1]) - 1)
+        raise AttributeError(name)
+
+    @property
+    def options(self):
+        return [getattr(self, name) for name, _ in self.OPTIONS]
 
     def by_node(self, node):
         for name, _ in self.DESIGN:
