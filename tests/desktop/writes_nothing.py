@@ -138,6 +138,31 @@ def check_folder(opened, workdir, allowed):
               "%d bytes of %s were read, more than its first %d" % (entry["read"], name, limit or 0))
 
 
+def start_traced(session):
+    """Starts the program under strace; returns the trace's file."""
+    trace_file = os.path.join(session.scratch, "trace")
+    session.launcher = ["strace", "-f", "-qq", "-o", trace_file, "-e", "trace=" + CALLS]
+    # LeakSanitizer cannot work under ptrace; in a sanitizer build the
+    # other runs of the program check for leaks.
+    asan = os.environ.get("ASAN_OPTIONS")
+    session.start_app(env={"ASAN_OPTIONS": (asan + ":" if asan else "") + "detect_leaks=0"})
+    return trace_file
+
+
+def checked_trace(session, trace_file, question_file):
+    """The trace, checked for writes outside Qt's runtime and cache folders;
+    returns it with how often the question file was opened."""
+    with open(trace_file, errors="replace") as f:
+        trace = f.read()
+    check(trace, "strace wrote no trace")
+    allowed = tuple(session.env[k] + "/" for k in ("XDG_RUNTIME_DIR", "XDG_CACHE_HOME"))
+    bad, question_opens = writes(trace, session.workdir, allowed, question_file)
+    for line in bad:
+        print("written outside Qt's folders: " + line, file=sys.stderr)
+    check(not bad, "%d call(s) wrote outside Qt's runtime and cache folders" % len(bad))
+    return trace, question_opens
+
+
 def look_alikes(session):
     """The missing-file box, with look-alikes to look at beside the notes."""
     work = session.workdir
@@ -151,23 +176,13 @@ def look_alikes(session):
         with open(os.path.join(work, name), "wb") as f:
             f.write(data)
     before = {name: fingerprint(os.path.join(work, name)) for name in files}
-    trace_file = os.path.join(session.scratch, "trace")
-    session.launcher = ["strace", "-f", "-qq", "-o", trace_file, "-e", "trace=" + CALLS]
-    asan = os.environ.get("ASAN_OPTIONS")
-    session.start_app(env={"ASAN_OPTIONS": (asan + ":" if asan else "") + "detect_leaks=0"})
+    trace_file = start_traced(session)
     box = session.window_named(application_title(session.program), 20)
     session.press_return_in(box)
     status = session.wait_exit(10)
     check(status == 1, "exit status %d, expected 1" % status)
 
-    with open(trace_file, errors="replace") as f:
-        trace = f.read()
-    check(trace, "strace wrote no trace")
-    allowed = tuple(session.env[k] + "/" for k in ("XDG_RUNTIME_DIR", "XDG_CACHE_HOME"))
-    bad, _ = writes(trace, work, allowed, os.path.join(work, "Query.txt"))
-    for line in bad:
-        print("written outside Qt's folders: " + line, file=sys.stderr)
-    check(not bad, "%d call(s) wrote outside Qt's runtime and cache folders" % len(bad))
+    trace, _ = checked_trace(session, trace_file, os.path.join(work, "Query.txt"))
     opened = folder_reads(trace, work)
     look = {os.path.join(work, n): FIRST_BYTES for n in ("Query.txt.docx", "Query.txt.lnk", "Query.txt.txt")}
     check_folder(opened, work, dict(look, **{os.path.join(work, "Query.txt"): 0}))
@@ -198,12 +213,7 @@ def main(argv):
                         f.write(s.read())
                 else:
                     f.write(sample_bytes())
-        trace_file = os.path.join(session.scratch, "trace")
-        session.launcher = ["strace", "-f", "-qq", "-o", trace_file, "-e", "trace=" + CALLS]
-        # LeakSanitizer cannot work under ptrace; in a sanitizer build the
-        # other runs of the program check for leaks.
-        asan = os.environ.get("ASAN_OPTIONS")
-        session.start_app(env={"ASAN_OPTIONS": (asan + ":" if asan else "") + "detect_leaks=0"})
+        trace_file = start_traced(session)
 
         win = session.main_window_id(20)
         show_question(session, win)
@@ -212,17 +222,10 @@ def main(argv):
         status = session.wait_exit(10)
         check(status == 0, "exit status %d, expected 0" % status)
 
-        with open(trace_file, errors="replace") as f:
-            trace = f.read()
-        check(trace, "strace wrote no trace")
-        allowed = tuple(session.env[k] + "/" for k in ("XDG_RUNTIME_DIR", "XDG_CACHE_HOME"))
-        bad, question_opens = writes(trace, session.workdir, allowed, question_file)
+        trace, question_opens = checked_trace(session, trace_file, question_file)
         log("%d traced calls, the question file opened %d time(s)"
             % (len(trace.splitlines()), question_opens))
         check(question_opens >= 1, "the trace shows no opening of Query.txt")
-        for line in bad:
-            print("written outside Qt's folders: " + line, file=sys.stderr)
-        check(not bad, "%d call(s) wrote outside Qt's runtime and cache folders" % len(bad))
         check(fingerprint(question_file) == before, "Query.txt changed during the run")
         check_folder(folder_reads(trace, session.workdir), session.workdir, {question_file: None})
 
