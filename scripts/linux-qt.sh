@@ -52,8 +52,10 @@ source "$root/scripts/qt-switched-off.sh"
 # stream classes (D-Bus introspection, for the screen readers); and the
 # command-line parser of Qt's own build tools (moc, rcc, uic), which this
 # build makes itself, where the Windows build takes the Debian ones; and
-# gestures, without which Qt 6.4's xcb input code does not compile.
-kept_on_linux=" style_fusion xmlstream xmlstreamreader xmlstreamwriter commandlineparser gestures "
+# gestures, without which Qt 6.4's xcb input code does not compile; and
+# the MDI area, whose background the desktop checks take as the system's
+# workspace colour (tests/desktop/system_colours.cpp).
+kept_on_linux=" style_fusion xmlstream xmlstreamreader xmlstreamwriter commandlineparser gestures mdiarea "
 for feature in "${switched_off[@]}"; do
     [[ "$kept_on_linux" == *" $feature "* ]] || options+=("-DFEATURE_$feature=OFF")
 done
