@@ -28,9 +28,10 @@ options=(
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF -DINPUT_opengl=no
-    # The X platform alone, through xcb without Xlib: Xlib would bring its
-    # locale files and input-method modules, which a static program cannot load.
-    -DFEATURE_xcb=ON -DFEATURE_xcb_xlib=OFF -DFEATURE_xlib=OFF -DFEATURE_xkbcommon=ON
+    # The X platform alone. Xlib stays: without it Qt sets a window's title
+    # only as _NET_WM_NAME, and not the WM_NAME that older window managers,
+    # task bars and tools read.
+    -DFEATURE_xcb=ON -DFEATURE_xcb_xlib=ON -DFEATURE_xlib=ON -DFEATURE_xkbcommon=ON
     -DFEATURE_eglfs=OFF -DFEATURE_linuxfb=OFF -DFEATURE_vnc=OFF -DFEATURE_directfb=OFF
     -DFEATURE_libinput=OFF -DFEATURE_evdev=OFF -DFEATURE_tslib=OFF -DFEATURE_mtdev=OFF
     -DFEATURE_libudev=OFF -DFEATURE_kms=OFF -DFEATURE_glib=OFF -DFEATURE_gtk3=OFF
@@ -80,7 +81,7 @@ build_packages=(g++ cmake ninja-build meson bison pkgconf dpkg-dev xz-utils auto
     libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
     libxcb-render-util0-dev libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev
     libxcb-sync-dev libxcb-xfixes0-dev libxcb-xkb-dev libxcb-xinput-dev libxcb-cursor-dev
-    libxcb-util-dev libxau-dev libxdmcp-dev libbsd-dev libmd-dev
+    libxcb-util-dev libxau-dev libxdmcp-dev libbsd-dev libmd-dev libx11-dev libx11-xcb-dev
     libfontconfig-dev libfreetype-dev libexpat1-dev libpng-dev zlib1g-dev libbrotli-dev
     libatspi2.0-dev libc6-dev)
 "$root/scripts/install-packages.sh" "${build_packages[@]}"
