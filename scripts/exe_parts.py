@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""Tells what testirovanie.exe is made of, by part (Qt Core, Qt Gui, the
-platform plugin, HarfBuzz, libstdc++, the carried font, ...), from the map
+"""Tells what testirovanie.exe, or the self-contained Linux testirovanie, is
+made of, by part (Qt Core, Qt Gui, the platform plugin, HarfBuzz, libstdc++,
+the carried fonts, the C library, ...), from the map
 that the linker wrote beside it: the bytes of every input section that the
 link kept in the file, summed by the library or object they came from.
 Uninitialised data takes no room in the file and is left out; what the map
@@ -18,7 +19,7 @@ import re
 import sys
 
 # Output sections that take no room in the file.
-NOT_IN_FILE = (".bss", ".tls$ZZZ")
+NOT_IN_FILE = (".bss", ".tbss", ".tls$ZZZ")
 
 # Input section with its place, size and origin on one line, or on the line
 # after its name when the name is long.
@@ -39,7 +40,7 @@ def part(origin):
     name = os.path.basename(archive)
     member = member.rstrip(")")
     if "carried_fonts" in origin:
-        return "the carried font (Z003)"
+        return "the carried fonts"
     if name == "libQt6Core.a" or "Core_resources" in origin:
         stem = member.split(".")[0]
         return "zlib" if stem in ZLIB else "Qt Core"
@@ -49,6 +50,23 @@ def part(origin):
         return "Qt Widgets"
     if name.startswith("libqwindows.") or "QWindowsIntegrationPlugin" in origin:
         return "the windows platform plugin"
+    if name in ("libQt6XcbQpa.a", "libqxcb.a") or "QXcbIntegrationPlugin" in origin:
+        return "the xcb platform plugin"
+    if name == "libqoffscreen.a" or "QOffscreenIntegrationPlugin" in origin:
+        return "the offscreen platform plugin"
+    if name == "libQt6DBus.a":
+        return "Qt D-Bus"
+    for prefix, label in (("libxkbcommon", "xkbcommon"), ("libdbus-1", "libdbus"),
+                          ("libxcb", "libxcb"), ("libXau", "libxcb"), ("libXdmcp", "libxcb"),
+                          ("libbsd", "libbsd, libmd"), ("libmd.", "libbsd, libmd"),
+                          ("libfontconfig", "fontconfig"), ("libexpat", "expat"),
+                          ("libfreetype", "FreeType"), ("libpng", "libpng"), ("libz.", "zlib"),
+                          ("libbrotli", "Brotli")):
+        if name.startswith(prefix):
+            return label
+    if name in ("libc.a", "libm.a", "libpthread.a", "libdl.a", "librt.a", "libm-2.36.a",
+                "libmvec.a", "libgcc.a", "libgcc_eh.a") or name.startswith("crt"):
+        return "C run-time (glibc, libgcc)"
     if "windowsvistastyle" in name or "QWindowsVistaStyle" in origin:
         return "the Vista style"
     for bundled, label in (("Harfbuzz", "HarfBuzz"), ("Freetype", "FreeType"),
@@ -62,7 +80,8 @@ def part(origin):
         return "C run-time (MinGW-w64, libgcc, winpthread)"
     if name.endswith(".res"):
         return "the program's icon and version"
-    if name in ("libquiz.a", "libui.a") or "CMakeFiles/testirovanie.dir" in archive:
+    if (name in ("libquiz.a", "libui.a", "libwindow_text.a", "libcheck.a")
+            or "CMakeFiles/testirovanie" in archive):
         return "the program's own code"
     if name.endswith(".a"):
         return "Windows import libraries"
