@@ -49,7 +49,7 @@ for file in "${files[@]}"; do
         esac
     done
     if [ ${#problems[@]} -gt 0 ]; then
-        printf '%s: %s\n' "$file" "${problems[@]}" >&2
+        for problem in "${problems[@]}"; do echo "$file: $problem" >&2; done
         status=1
     else
         echo "$file: glibc floor $floor; shared libraries: ${needed:-none}"
