@@ -144,8 +144,10 @@ def linux_static_main(args):
     stripped = os.path.join(tempfile.mkdtemp(prefix="testirovanie-bench."), "testirovanie")
     try:
         subprocess.run(["strip", "-o", stripped, static], check=True)
+        qt = os.environ["TESTIROVANIE_LINUX_QT"]
         subprocess.run([sys.executable, os.path.join(args.source, "scripts", "exe_parts.py"),
-                        static + ".map", stripped], check=True)
+                        static + ".map", stripped, "--build", args.linux_static, "--qt", qt,
+                        "--compiler", "c++"], check=True)
     finally:
         shutil.rmtree(os.path.dirname(stripped), ignore_errors=True)
     print(f"\nload average after: {load_average()}")

@@ -7,9 +7,9 @@
 // the test start, and it shows the program's icon; but no question file is
 // read and no test is set up.
 
-#include "captions.h"
 #include "desktop_centre.h"
 #include "form11_design.h"
+#include "shown_text.h"
 #include "test_flow.h"
 #include "window_icon.h"
 

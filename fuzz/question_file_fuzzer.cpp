@@ -173,10 +173,10 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
     if ((split.units != LineUnits::Bytes) != utf16.has_value())
         Fail(utf16 ? "a file of valid UTF-16 was not read as UTF-16" : "a file was read as UTF-16 that is none", 0);
 
-    QuestionCells cells;
+    QuestionLineTexts cells;
     if (utf16) {
         for (int i = 0; i < kQuestionLineCount; ++i) {
-            if (split.text[i] != utf16->at(i))
+            if (std::get<QuestionLineTexts>(split.lines)[i] != utf16->at(i))
                 Fail("the line is not the file's UTF-16 line less its CRs and Ctrl-Z tail", i);
         }
         cells = DecodeQuestionLines(split);
@@ -185,7 +185,7 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
                 Fail("a UTF-16 cell is not the text of its line", i);
         }
     } else {
-        const QuestionLines &lines = split.bytes;
+        const QuestionLineBytes &lines = std::get<QuestionLineBytes>(split.lines);
         const QByteArrayList expected = ExpectedLines(input);
         bool allUtf8 = true;
         for (int i = 0; i < kQuestionLineCount; ++i) {
@@ -249,7 +249,7 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
     const bool fits = input.size() <= limit || SettledWithin(input.first(limit));
     const QuestionTable cut = Read(input, limit, fits ? LoadResult::Status::Loaded
                                                       : LoadResult::Status::ReadError);
-    const QuestionCells cutCells = fits ? cells : ParseQuestionFile(input.first(limit));
+    const QuestionLineTexts cutCells = fits ? cells : ParseQuestionFile(input.first(limit));
     for (int i = 0; i < kQuestionLineCount; ++i) {
         if (Cell(cut, i) != cutCells[i])
             Fail("a limited read kept other lines than the bytes within the limit", i);

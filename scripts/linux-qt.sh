@@ -76,15 +76,10 @@ dbus_options=(
     --localstatedir=/var --sysconfdir=/etc --runstatedir=/run
 )
 
-# What the build links or reads: Debian's static archives and headers.
-build_packages=(g++ cmake ninja-build meson bison pkgconf dpkg-dev xz-utils autoconf
-    libxcb1-dev libxcb-icccm4-dev libxcb-image0-dev libxcb-keysyms1-dev libxcb-randr0-dev
-    libxcb-render-util0-dev libxcb-render0-dev libxcb-shape0-dev libxcb-shm0-dev
-    libxcb-sync-dev libxcb-xfixes0-dev libxcb-xkb-dev libxcb-xinput-dev libxcb-cursor-dev
-    libxcb-util-dev libxau-dev libxdmcp-dev libbsd-dev libmd-dev libx11-dev libx11-xcb-dev
-    libfontconfig-dev libfreetype-dev libexpat1-dev libpng-dev zlib1g-dev libbrotli-dev
-    libatspi2.0-dev libc6-dev)
-"$root/scripts/install-packages.sh" "${build_packages[@]}"
+# What the build links or reads: Debian's static archives and headers
+# (scripts/packages, job linux-qt).
+"$root/scripts/install-packages.sh" --for linux-qt
+mapfile -t build_packages < <("$root/scripts/install-packages.sh" --list linux-qt)
 
 # The key stands for what the build depends on: the Qt version, every
 # option, and the versions of the compiler and of the libraries built against.

@@ -14,15 +14,13 @@
 set -euo pipefail
 
 purpose=${1:-test}
+[[ $purpose == test || $purpose == packages ]] || { echo "usage: $0 [packages]" >&2; exit 2; }
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${LINUX_BUILD_DIR:-"$root/build-linux-static"}
 
-packages=(cmake ninja-build g++ fonts-urw-base35 fonts-dejavu-core rpm dpkg-dev file gzip python3)
-if [ "$purpose" = test ]; then
-    packages+=(lintian xvfb xdotool x11-utils openbox dbus at-spi2-core python3-pyatspi
-               imagemagick strace desktop-file-utils)
-fi
-"$root/scripts/install-packages.sh" "${packages[@]}"
+job=linux
+[ "$purpose" = packages ] || job=linux-tests
+"$root/scripts/install-packages.sh" --for "$job"
 
 # The linux-static preset finds the static Qt through this variable.
 TESTIROVANIE_LINUX_QT=$("$root/scripts/linux-qt.sh")
@@ -67,7 +65,10 @@ bash "$root/tests/linux/bare_roots.sh" "$build_dir" "$build_dir/screenshots" $re
 echo "== what the program is made of"
 stripped="$build_dir/testirovanie.stripped"
 strip -o "$stripped" "$build_dir/src/app/testirovanie"
-python3 "$root/scripts/exe_parts.py" "$build_dir/src/app/testirovanie.map" "$stripped"
+# The compiler as CMake found it, asked there for its library folders.
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+python3 "$root/scripts/exe_parts.py" "$build_dir/src/app/testirovanie.map" "$stripped" \
+    --build "$build_dir" --qt "$TESTIROVANIE_LINUX_QT" --compiler "$compiler"
 for file in "$build_dir"/testirovanie-*-linux-x86_64.*; do
     echo "$(basename "$file"): $(stat -c %s "$file") bytes"
 done

@@ -15,11 +15,7 @@ sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-# dpkg-dev for dpkg-shlibdeps and dpkg-buildflags; the rest checks the result.
-packages=(cmake g++ make qt6-base-dev libxcb1-dev pkgconf dpkg-dev file gzip lintian
-          desktop-file-utils appstream xvfb xdotool x11-utils openbox dbus at-spi2-core
-          python3 python3-pyatspi imagemagick)
-"$root/scripts/install-packages.sh" "${packages[@]}"
+"$root/scripts/install-packages.sh" --for package
 
 # Debian's own compiler and linker hardening, as a package build would use.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
@@ -67,7 +63,13 @@ echo "== $checker on the installed sample"
 "$checker" /usr/share/testirovanie/Query.txt || fail "$checker does not find the installed sample ready"
 
 # The desktop checks are the source tree's own; they leave no byte code in it.
+# They aim at the window's controls by its design's compiled values, which
+# the package's build (without tests) lacks: from the development build.
 export PYTHONDONTWRITEBYTECODE=1
+values_build=${BUILD_DIR:-"$root/build"}
+[ -f "$values_build/CMakeCache.txt" ] || cmake -S "$root" --preset development -B "$values_build"
+cmake --build "$values_build" --target design_values --parallel "$(nproc)"
+export DESIGN_VALUES="$values_build/tests/desktop/libdesign_values.a"
 run_check() {
     echo "== $*"
     "$@" || fail "$*"

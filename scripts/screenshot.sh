@@ -9,15 +9,19 @@
 #   (needs a build in build/, or for --windows in build-windows/)
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-program=${BUILD_DIR:-$root/build}/src/app/testirovanie
+build=${BUILD_DIR:-$root/build}
+program=$build/src/app/testirovanie
 default_output=$root/docs/screenshot.png
-packages=(xvfb xdotool x11-utils openbox dbus imagemagick python3)
+job=screenshot
 if [[ ${1:-} == --windows ]]; then
     shift
     export DESKTOP_WINE=1
-    program=${WINDOWS_BUILD_DIR:-$root/build-windows}/testirovanie.exe
+    build=${WINDOWS_BUILD_DIR:-$root/build-windows}
+    program=$build/testirovanie.exe
     default_output=$root/docs/screenshot-windows.png
-    packages+=(wine wine64 fonts-wine)
+    job=screenshot-windows
 fi
-"$root/scripts/install-packages.sh" "${packages[@]}"
+"$root/scripts/install-packages.sh" --for "$job"
+# Where the controls are: the design's values as the build compiled them.
+export DESIGN_VALUES=$build/tests/desktop/libdesign_values.a
 PYTHONDONTWRITEBYTECODE=1 exec /usr/bin/python3 "$root/scripts/screenshot.py" "$program" "${1:-$default_output}"

@@ -68,10 +68,8 @@ for feature in "${switched_off[@]}"; do
     options+=("-DFEATURE_$feature=OFF")
 done
 
-toolchain_packages=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                    mingw-w64-x86-64-dev qt6-base-dev-tools)
-"$root/scripts/install-packages.sh" "${toolchain_packages[@]}" cmake ninja-build qt6-base-dev \
-    dpkg-dev xz-utils
+"$root/scripts/install-packages.sh" --for windows-qt
+mapfile -t toolchain_packages < <("$root/scripts/install-packages.sh" --list windows-toolchain)
 
 # The key stands for what the build depends on: the Qt version, the options,
 # the toolchain file's settings (its comments and blank lines left out, so a

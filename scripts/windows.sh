@@ -12,15 +12,9 @@ purpose=${1:-test}
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${WINDOWS_BUILD_DIR:-"$root/build-windows"}
 
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
-          binutils-mingw-w64-x86-64 qt6-base-dev qt6-base-dev-tools
-          fonts-urw-base35 librsvg2-bin imagemagick zip python3)
-if [ "$purpose" = test ]; then
-    packages+=(wine wine64 fonts-wine xvfb xdotool x11-utils openbox dbus)
-    # The Russian locale's sources, for Wine set up for Russian (tests/wine/locale.sh).
-    packages+=(locales)
-fi
-"$root/scripts/install-packages.sh" "${packages[@]}"
+job=windows
+[ "$purpose" != test ] || job=windows-tests
+"$root/scripts/install-packages.sh" --for "$job"
 
 # The windows preset finds the static Qt through this variable.
 TESTIROVANIE_WINDOWS_QT=$("$root/scripts/windows-qt.sh")
@@ -47,7 +41,10 @@ ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip
 # What the program is made of, and the bounds on what a user downloads.
 exe="$build_dir/testirovanie.exe"
 zip_file=$(ls "$build_dir"/testirovanie-*-windows-x86_64.zip)
-python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe"
+# The cross compiler as CMake found it, asked there for its library folders.
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build_dir"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+python3 "$root/scripts/exe_parts.py" "$build_dir/testirovanie.map" "$exe" \
+    --build "$build_dir" --qt "$TESTIROVANIE_WINDOWS_QT" --compiler "$compiler"
 exe_bytes=$(stat -c %s "$exe")
 zip_bytes=$(stat -c %s "$zip_file")
 exe_limit=12000000

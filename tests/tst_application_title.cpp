@@ -4,7 +4,7 @@
 
 #include <QTest>
 
-class ApplicationTitleTest : public QObject
+class ApplicationTitleSuite : public QObject
 {
     Q_OBJECT
 
@@ -13,7 +13,7 @@ private slots:
     void title();
 };
 
-void ApplicationTitleTest::title_data()
+void ApplicationTitleSuite::title_data()
 {
     QTest::addColumn<QString>("executable");
     QTest::addColumn<QString>("title");
@@ -27,12 +27,12 @@ void ApplicationTitleTest::title_data()
     QTest::newRow("name starting with a dot") << "/x/.hidden" << "";
 }
 
-void ApplicationTitleTest::title()
+void ApplicationTitleSuite::title()
 {
     QFETCH(QString, executable);
     QFETCH(QString, title);
     QCOMPARE(ApplicationTitle(executable), title);
 }
 
-QTEST_APPLESS_MAIN(ApplicationTitleTest)
+QTEST_APPLESS_MAIN(ApplicationTitleSuite)
 #include "tst_application_title.moc"

@@ -66,7 +66,7 @@ constexpr qsizetype kLongerThanShown = 40'000;
 
 } // namespace
 
-class BadQuestionFilesTest : public QObject
+class BadQuestionFilesSuite : public QObject
 {
     Q_OBJECT
 
@@ -81,18 +81,18 @@ private:
     std::optional<ScratchFolder> scratch_;
 };
 
-void BadQuestionFilesTest::init()
+void BadQuestionFilesSuite::init()
 {
     scratch_.emplace();
     QVERIFY(scratch_->IsCurrent());
 }
 
-void BadQuestionFilesTest::cleanup()
+void BadQuestionFilesSuite::cleanup()
 {
     scratch_.reset();
 }
 
-void BadQuestionFilesTest::wholeTestRuns_data()
+void BadQuestionFilesSuite::wholeTestRuns_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("sparseSize");   // the file is stretched to this with a hole
@@ -123,7 +123,7 @@ void BadQuestionFilesTest::wholeTestRuns_data()
         << FirstLinesThen("L1") << (qint64(1) << 30) << u"L1"_s;
 }
 
-void BadQuestionFilesTest::wholeTestRuns()
+void BadQuestionFilesSuite::wholeTestRuns()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, sparseSize);
@@ -143,7 +143,7 @@ void BadQuestionFilesTest::wholeTestRuns()
     QVERIFY2(form.Label1->text().contains(u"Правильных ответов - 0"_s), qPrintable(form.Label1->text()));
 }
 
-void BadQuestionFilesTest::lineLongerThanShownShowsAtOnce()
+void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
 {
     // Words, so that the label has places to wrap at.
     QByteArray line;
@@ -204,5 +204,5 @@ void BadQuestionFilesTest::lineLongerThanShownShowsAtOnce()
     QVERIFY2(!handedAnswer.back().isHighSurrogate(), "the cut splits a character in two");
 }
 
-QTEST_MAIN(BadQuestionFilesTest)
+QTEST_MAIN(BadQuestionFilesSuite)
 #include "tst_bad_question_files.moc"

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-class DesignFontsTest : public QObject
+class DesignFontsSuite : public QObject
 {
     Q_OBJECT
 
@@ -23,7 +23,7 @@ private slots:
     void resolvesToAScalableCyrillicFace();
 };
 
-void DesignFontsTest::resolvesToAScalableCyrillicFace_data()
+void DesignFontsSuite::resolvesToAScalableCyrillicFace_data()
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<int>("pixelHeight");
@@ -34,7 +34,7 @@ void DesignFontsTest::resolvesToAScalableCyrillicFace_data()
     QTest::newRow("hints, chancery 27") << CalligraphicFont(27) << 27;
 }
 
-void DesignFontsTest::resolvesToAScalableCyrillicFace()
+void DesignFontsSuite::resolvesToAScalableCyrillicFace()
 {
     QFETCH(QFont, font);
     QFETCH(int, pixelHeight);
@@ -48,5 +48,5 @@ void DesignFontsTest::resolvesToAScalableCyrillicFace()
     QCOMPARE(resolved.pixelSize(), pixelHeight);
 }
 
-QTEST_MAIN(DesignFontsTest)
+QTEST_MAIN(DesignFontsSuite)
 #include "tst_design_fonts.moc"

@@ -143,7 +143,7 @@ int RunUntilExit()
 
 } // namespace
 
-class Form11Test : public QObject
+class Form11Suite : public QObject
 {
     Q_OBJECT
 
@@ -178,24 +178,24 @@ private:
     std::optional<ScratchFolder> scratch_;
 };
 
-void Form11Test::init()
+void Form11Suite::init()
 {
     scratch_.emplace();
     QVERIFY(scratch_->IsCurrent());
     QVERIFY(WriteQuestions(FixtureFile()));
 }
 
-void Form11Test::cleanup()
+void Form11Suite::cleanup()
 {
     scratch_.reset();
 }
 
-bool Form11Test::WriteQuestions(const QByteArray &bytes)
+bool Form11Suite::WriteQuestions(const QByteArray &bytes)
 {
     return WriteFixture(scratch_->FilePath(u"Query.txt"_s), bytes);
 }
 
-void Form11Test::windowAsDesigned()
+void Form11Suite::windowAsDesigned()
 {
     TForm11 form;
     form.show();
@@ -221,7 +221,7 @@ void Form11Test::windowAsDesigned()
     QCOMPARE(window->text(QAccessible::Name), u"Тестирование"_s);
 }
 
-void Form11Test::controlsAsDesigned_data()
+void Form11Suite::controlsAsDesigned_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");   // empty size: sizes itself to its text
@@ -247,7 +247,7 @@ void Form11Test::controlsAsDesigned_data()
     QTest::newRow("Button2") << u"Button2"_s << kButton2Geometry << sans << 17 << true;
 }
 
-void Form11Test::controlsAsDesigned()
+void Form11Suite::controlsAsDesigned()
 {
     QFETCH(QString, control);
     QFETCH(QRect, geometry);
@@ -280,7 +280,7 @@ void Form11Test::controlsAsDesigned()
     QCOMPARE(widget->cursor().shape() == Qt::PointingHandCursor, handCursor);
 }
 
-void Form11Test::beforeTheFirstPress()
+void Form11Suite::beforeTheFirstPress()
 {
     TForm11 form;
     form.show();
@@ -297,7 +297,7 @@ void Form11Test::beforeTheFirstPress()
     QCOMPARE(form.Flow().Questions()(25, 1), u"Q25"_s);
 }
 
-void Form11Test::firstPressShowsAQuestion()
+void Form11Suite::firstPressShowsAQuestion()
 {
     TForm11 form(RandomSource(5));
     form.show();
@@ -321,7 +321,7 @@ void Form11Test::firstPressShowsAQuestion()
     QVERIFY(!form.Label3->isVisible());
 }
 
-void Form11Test::pickedOptionIsClearedForTheNextQuestion()
+void Form11Suite::pickedOptionIsClearedForTheNextQuestion()
 {
     TForm11 form(RandomSource(8));
     form.show();
@@ -340,7 +340,7 @@ void Form11Test::pickedOptionIsClearedForTheNextQuestion()
     QVERIFY(!form.RadioButton1->isChecked());
 }
 
-void Form11Test::textsShowAsStored()
+void Form11Suite::textsShowAsStored()
 {
     QVERIFY(WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s)));
     // Seed 0 happens to bring question 1 first; the loop finds it whatever the seed.
@@ -358,7 +358,7 @@ void Form11Test::textsShowAsStored()
     QVERIFY(answer->shortcut().isEmpty());
 }
 
-void Form11Test::result_data()
+void Form11Suite::result_data()
 {
     QTest::addColumn<int>("correct");
     QTest::addColumn<QColor>("colour");
@@ -372,7 +372,7 @@ void Form11Test::result_data()
     QTest::newRow("25 correct: design colour kept") << 25 << windowText;
 }
 
-void Form11Test::result()
+void Form11Suite::result()
 {
     QFETCH(int, correct);
     QFETCH(QColor, colour);
@@ -385,6 +385,9 @@ void Form11Test::result()
         QTest::mouseClick(pick, Qt::LeftButton, {}, QPoint(5, 8));
         QVERIFY(pick->isChecked());
     }
+    QStringList lastAnswers;
+    for (int k = 1; k <= 4; ++k)
+        lastAnswers << Option(form, k)->text();
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
     const QStringList lines = form.Label1->text().split(u'\n');
@@ -395,6 +398,11 @@ void Form11Test::result()
     QVERIFY(!form.Button1->isEnabled());
     QCOMPARE(form.Button1->text(), QString::fromUtf16(kNextCaption));
     QVERIFY(form.Button2->isEnabled());   // leaving stays possible
+    for (int k = 1; k <= 4; ++k) {
+        // The last question's answers stay, greyed and unchecked.
+        QCOMPARE(Option(form, k)->text(), lastAnswers.at(k - 1));
+        QVERIFY(!Option(form, k)->isChecked());
+    }
 
     // Locked: neither the options nor the button answer any more.
     const QString before = form.RadioButton2->text();
@@ -410,7 +418,7 @@ void Form11Test::result()
     QCOMPARE(form.Flow().StepCount(), 26);
 }
 
-void Form11Test::pointerEmphasis()
+void Form11Suite::pointerEmphasis()
 {
     TForm11 form;
     form.show();
@@ -441,7 +449,7 @@ void Form11Test::pointerEmphasis()
     QCOMPARE(form.Label3->geometry(), label3);
 }
 
-void Form11Test::tabOrder()
+void Form11Suite::tabOrder()
 {
     TForm11 form;
     form.show();
@@ -458,7 +466,7 @@ void Form11Test::tabOrder()
                                       form.RadioButton4, form.Button1, form.Button2}));
 }
 
-void Form11Test::keysOnTheControls_data()
+void Form11Suite::keysOnTheControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<Qt::Key>("key");
@@ -480,7 +488,7 @@ void Form11Test::keysOnTheControls_data()
 }
 
 // With a question on screen, a key on each kind of control.
-void Form11Test::keysOnTheControls()
+void Form11Suite::keysOnTheControls()
 {
     QFETCH(QString, control);
     QFETCH(Qt::Key, key);
@@ -519,7 +527,7 @@ void Form11Test::keysOnTheControls()
 
 // Space all the way through, as someone who started with it goes on: the
 // presses after the result must not reach «Выход».
-void Form11Test::keysAfterTheResult()
+void Form11Suite::keysAfterTheResult()
 {
     TForm11 form(RandomSource(4));
     form.show();
@@ -554,7 +562,7 @@ void Form11Test::keysAfterTheResult()
     QCOMPARE(QApplication::focusWidget(), form.Button2);
 }
 
-void Form11Test::secondExitClickDuringTheFade()
+void Form11Suite::secondExitClickDuringTheFade()
 {
     TForm11 form;
     form.show();
@@ -582,7 +590,7 @@ void Form11Test::secondExitClickDuringTheFade()
              qPrintable(u"ended %1 ms after the click"_s.arg(clock.elapsed())));
 }
 
-void Form11Test::deviceSize()
+void Form11Suite::deviceSize()
 {
     // The suite runs once more under QT_SCALE_FACTOR: Qt's own scaling grows
     // the window by that factor, and everything else must hold as it is.
@@ -601,7 +609,7 @@ void Form11Test::deviceSize()
 // low for its font shows «Й» as «И», «Ё» as «Е», and «щ» without its tail.
 const QString kTallLetters = u"Йогурт, ёлка, Ёж, щука, рыба, дуб, цифра"_s;
 
-void Form11Test::lettersWhole_data()
+void Form11Suite::lettersWhole_data()
 {
     QTest::addColumn<QString>("control");
     QTest::newRow("Label1") << u"Label1"_s;
@@ -618,7 +626,7 @@ void Form11Test::lettersWhole_data()
 
 // Each control draws its text as high as a label with room to spare draws
 // the same text in the same font, at whatever scale the suite runs.
-void Form11Test::lettersWhole()
+void Form11Suite::lettersWhole()
 {
     QFETCH(QString, control);
 #ifdef Q_OS_WIN
@@ -678,7 +686,7 @@ void Form11Test::lettersWhole()
 
 // Students double-click buttons: the second click of a double-click on
 // «Следующий вопрос» must not skip a question unanswered.
-void Form11Test::doubleClickIsOnePress()
+void Form11Suite::doubleClickIsOnePress()
 {
     TForm11 form(RandomSource(2));
     form.show();
@@ -701,7 +709,7 @@ void Form11Test::doubleClickIsOnePress()
 // A question too long for the room above the answers, and an answer too
 // long for its option: drawn within their places, the whole text offered to
 // the pointer and to a screen reader; the next question is drawn as designed.
-void Form11Test::longTextsFitted()
+void Form11Suite::longTextsFitted()
 {
     const QString question = QStringList(60, u"Очень длинный вопрос,"_s).join(u' ');
     // Marks that rich text would take for its own stay plain text.
@@ -751,5 +759,5 @@ void Form11Test::longTextsFitted()
     }
 }
 
-QTEST_MAIN(Form11Test)
+QTEST_MAIN(Form11Suite)
 #include "tst_form11.moc"

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-class MisnamedFilesTest : public QObject
+class MisnamedFilesSuite : public QObject
 {
     Q_OBJECT
 
@@ -21,7 +21,7 @@ private slots:
     void misnamedFiles();
 };
 
-void MisnamedFilesTest::misnamedFiles_data()
+void MisnamedFilesSuite::misnamedFiles_data()
 {
     QTest::addColumn<QStringList>("files");     // in the folder
     QTest::addColumn<QStringList>("expected");
@@ -48,7 +48,7 @@ void MisnamedFilesTest::misnamedFiles_data()
     QTest::newRow("none while Query.txt is there") << QStringList{"Query.txt", "Query.txt.txt"} << QStringList{};
 }
 
-void MisnamedFilesTest::misnamedFiles()
+void MisnamedFilesSuite::misnamedFiles()
 {
     QFETCH(QStringList, files);
     QFETCH(QStringList, expected);
@@ -62,5 +62,5 @@ void MisnamedFilesTest::misnamedFiles()
     QCOMPARE(MisnamedFiles(dir.path(), u"Query.txt"_s), expected);
 }
 
-QTEST_APPLESS_MAIN(MisnamedFilesTest)
+QTEST_APPLESS_MAIN(MisnamedFilesSuite)
 #include "tst_misnamed_files.moc"

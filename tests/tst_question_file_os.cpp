@@ -158,7 +158,7 @@ enum class Holder {
 Q_DECLARE_METATYPE(FileObject)
 Q_DECLARE_METATYPE(Holder)
 
-class QuestionFileOsTest : public QObject
+class QuestionFileOsSuite : public QObject
 {
     Q_OBJECT
 
@@ -177,7 +177,7 @@ private slots:
     void sampleFile();
 };
 
-void QuestionFileOsTest::readsFromCurrentDirectory()
+void QuestionFileOsSuite::readsFromCurrentDirectory()
 {
     QuestionTable table;
     LoadResult result;
@@ -194,7 +194,7 @@ void QuestionFileOsTest::readsFromCurrentDirectory()
     QCOMPARE(table(25, 5), "");
 }
 
-void QuestionFileOsTest::fileSystemObjects_data()
+void QuestionFileOsSuite::fileSystemObjects_data()
 {
     QTest::addColumn<FileObject>("object");
     QTest::addColumn<int>("status");
@@ -215,7 +215,7 @@ void QuestionFileOsTest::fileSystemObjects_data()
 #endif
 }
 
-void QuestionFileOsTest::fileSystemObjects()
+void QuestionFileOsSuite::fileSystemObjects()
 {
     QFETCH(FileObject, object);
     QFETCH(int, status);
@@ -264,7 +264,7 @@ void QuestionFileOsTest::fileSystemObjects()
 }
 
 #ifdef Q_OS_LINUX
-void QuestionFileOsTest::endlessOrHugeRealFiles_data()
+void QuestionFileOsSuite::endlessOrHugeRealFiles_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("status");
@@ -280,7 +280,7 @@ void QuestionFileOsTest::endlessOrHugeRealFiles_data()
                                                    << qint64(1024 * 1024) << qsizetype(2);
 }
 
-void QuestionFileOsTest::endlessOrHugeRealFiles()
+void QuestionFileOsSuite::endlessOrHugeRealFiles()
 {
     QFETCH(QString, kind);
     QFETCH(int, status);
@@ -309,7 +309,7 @@ void QuestionFileOsTest::endlessOrHugeRealFiles()
 }
 #endif
 
-void QuestionFileOsTest::heldOpenByAnother_data()
+void QuestionFileOsSuite::heldOpenByAnother_data()
 {
     QTest::addColumn<Holder>("holder");
     QTest::addColumn<bool>("opens");
@@ -327,7 +327,7 @@ void QuestionFileOsTest::heldOpenByAnother_data()
 #endif
 }
 
-void QuestionFileOsTest::heldOpenByAnother()
+void QuestionFileOsSuite::heldOpenByAnother()
 {
     QFETCH(Holder, holder);
     QFETCH(bool, opens);
@@ -381,7 +381,7 @@ void QuestionFileOsTest::heldOpenByAnother()
     }
 }
 
-void QuestionFileOsTest::sampleFile()
+void QuestionFileOsSuite::sampleFile()
 {
     const QString path = QStringLiteral(SAMPLE_QUESTION_FILE);
     const QByteArray bytes = ReadAll(path);
@@ -408,5 +408,5 @@ void QuestionFileOsTest::sampleFile()
     QCOMPARE(table(1, 1), u"Какая река самая длинная в Европе?"_s);
 }
 
-QTEST_APPLESS_MAIN(QuestionFileOsTest)
+QTEST_APPLESS_MAIN(QuestionFileOsSuite)
 #include "tst_question_file_os.moc"

@@ -8,10 +8,10 @@
 #include "question_lines.h"
 #include "question_decoding.h"
 #include "question_text.h"
+#include "repeated_lines.h"
 #include "utf16_file.h"
 #include "windows1251_codec.h"
 
-#include <QIODevice>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -62,47 +62,9 @@ SplitLines SplitInChunks(QByteArrayView bytes, qsizetype chunkSize)
     return splitter.Finish();
 }
 
-// A question file that repeats one line and counts how much of it has been
-// read. Past `size` bytes it reports either the end or a read error.
-class RepeatedLines : public QIODevice
-{
-public:
-    enum class After { End, Error };
-
-    RepeatedLines(QByteArray line, qint64 size, After after = After::End)
-        : line_(std::move(line)), size_(size), after_(after)
-    {
-        open(ReadOnly | Unbuffered);   // so that `served` counts what the loader asked for
-    }
-    bool isSequential() const override { return true; }
-    qint64 served = 0;
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        const qint64 count = std::min(maxSize, size_ - served);
-        if (count <= 0) {
-            if (after_ == After::End)
-                return 0;
-            setErrorString(u"Input/output error"_s);
-            return -1;
-        }
-        for (qint64 i = 0; i < count; ++i)
-            data[i] = line_.at((served + i) % line_.size());
-        served += count;
-        return count;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray line_;
-    qint64 size_;
-    After after_;
-};
-
 } // namespace
 
-class QuestionLinesTest : public QObject
+class QuestionLinesSuite : public QObject
 {
     Q_OBJECT
 
@@ -117,7 +79,7 @@ private slots:
     void readErrorKeepsWhatWasRead();
 };
 
-void QuestionLinesTest::lineRules_data()
+void QuestionLinesSuite::lineRules_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("leadingCells");   // every later cell is empty
@@ -235,12 +197,12 @@ void QuestionLinesTest::lineRules_data()
         << Repeated("\xD0\x94", 6000) + "\n\xC0" << QStringList{FromCp1251(Repeated("\xD0\x94", 6000)), u"А"_s};
 }
 
-void QuestionLinesTest::lineRules()
+void QuestionLinesSuite::lineRules()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, leadingCells);
 
-    const QuestionCells cells = ParseQuestionFile(bytes);
+    const QuestionLineTexts cells = ParseQuestionFile(bytes);
     QCOMPARE(int(cells.size()), 125);
     for (int i = 0; i < 125; ++i) {
         const QString expected = i < leadingCells.size() ? leadingCells.at(i) : QString();
@@ -256,7 +218,7 @@ void QuestionLinesTest::lineRules()
     QCOMPARE(SplitInChunks(bytes, 3), whole);
 }
 
-void QuestionLinesTest::marker_data()
+void QuestionLinesSuite::marker_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<bool>("correct");
@@ -273,7 +235,7 @@ void QuestionLinesTest::marker_data()
     QTest::newRow("marker outside the BMP is one character") << u"😀Ответ"_s << false << u"Ответ"_s;
 }
 
-void QuestionLinesTest::marker()
+void QuestionLinesSuite::marker()
 {
     QFETCH(QString, line);
     QFETCH(bool, correct);
@@ -283,7 +245,7 @@ void QuestionLinesTest::marker()
 }
 
 
-void QuestionLinesTest::stopsAfterLine125()
+void QuestionLinesSuite::stopsAfterLine125()
 {
     // A megabyte of lines: far more than 125 of them, and an end to stop at
     // should the reader go on to it.
@@ -301,7 +263,7 @@ void QuestionLinesTest::stopsAfterLine125()
              qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
 }
 
-void QuestionLinesTest::byteLimit_data()
+void QuestionLinesSuite::byteLimit_data()
 {
     QTest::addColumn<QByteArray>("line");   // repeated to make up the file
     QTest::addColumn<qint64>("size");
@@ -323,7 +285,7 @@ void QuestionLinesTest::byteLimit_data()
         << utf16Line << qint64(10000) << qint64(1248) << true;
 }
 
-void QuestionLinesTest::byteLimit()
+void QuestionLinesSuite::byteLimit()
 {
     QFETCH(QByteArray, line);
     QFETCH(qint64, size);
@@ -342,12 +304,12 @@ void QuestionLinesTest::byteLimit()
     QByteArray kept;
     for (qint64 i = 0; i < std::min(size, limit); ++i)
         kept += line.at(i % line.size());
-    const QuestionCells expected = ParseQuestionFile(kept);
+    const QuestionLineTexts expected = ParseQuestionFile(kept);
     for (int i = 0; i < 125; ++i)
         QCOMPARE(table(i / 5 + 1, i % 5 + 1), expected[i]);
 }
 
-void QuestionLinesTest::readErrorKeepsWhatWasRead()
+void QuestionLinesSuite::readErrorKeepsWhatWasRead()
 {
     // Seven whole lines and half of the eighth, then the device fails.
     RepeatedLines device("line\n", 7 * 5 + 2, RepeatedLines::After::Error);
@@ -363,5 +325,5 @@ void QuestionLinesTest::readErrorKeepsWhatWasRead()
     QCOMPARE(table(2, 4), "");
 }
 
-QTEST_APPLESS_MAIN(QuestionLinesTest)
+QTEST_APPLESS_MAIN(QuestionLinesSuite)
 #include "tst_question_lines.moc"

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class RandomSourceTest : public QObject
+class RandomSourceSuite : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void freshSeedsDiffer();
 };
 
-void RandomSourceTest::drawsAreUniform_data()
+void RandomSourceSuite::drawsAreUniform_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<double>("bound");   // chi-square exceeded with p = 0.001
@@ -26,7 +26,7 @@ void RandomSourceTest::drawsAreUniform_data()
     QTest::newRow("below 1") << 1 << 0.0;
 }
 
-void RandomSourceTest::drawsAreUniform()
+void RandomSourceSuite::drawsAreUniform()
 {
     QFETCH(int, n);
     QFETCH(double, bound);
@@ -45,7 +45,7 @@ void RandomSourceTest::drawsAreUniform()
     QVERIFY2(chiSquare <= bound, qPrintable(QString::number(chiSquare)));
 }
 
-void RandomSourceTest::fixedSeedRepeats()
+void RandomSourceSuite::fixedSeedRepeats()
 {
     RandomSource a(42);
     RandomSource b(42);
@@ -61,7 +61,7 @@ void RandomSourceTest::fixedSeedRepeats()
         QCOMPARE(a.Below(1000), first[i]);
 }
 
-void RandomSourceTest::freshSeedsDiffer()
+void RandomSourceSuite::freshSeedsDiffer()
 {
     RandomSource a;
     RandomSource b;
@@ -75,5 +75,5 @@ void RandomSourceTest::freshSeedsDiffer()
     QVERIFY(fromA != fromB);
 }
 
-QTEST_APPLESS_MAIN(RandomSourceTest)
+QTEST_APPLESS_MAIN(RandomSourceSuite)
 #include "tst_random_source.moc"

@@ -50,7 +50,7 @@ char *toString(const ReadingFacts::CtrlZ &ctrlZ)
                    + (ctrlZ.cutText ? " cutting text" : " cutting nothing"));
 }
 
-class ReadingFactsTest : public QObject
+class ReadingFactsSuite : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private slots:
     void countingStopsAtTheByteBound();
 };
 
-void ReadingFactsTest::lineFacts_data()
+void ReadingFactsSuite::lineFacts_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("lfEnds");
@@ -107,7 +107,7 @@ void ReadingFactsTest::lineFacts_data()
         << Utf16Le(QString::fromLatin1(Lines(130, "\r\n"))) << 0LL << 130LL << QList<int>{} << CtrlZs{} << 130LL;
 }
 
-void ReadingFactsTest::lineFacts()
+void ReadingFactsSuite::lineFacts()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, lfEnds);
@@ -134,7 +134,7 @@ void ReadingFactsTest::lineFacts()
     }
 }
 
-void ReadingFactsTest::lineFactsAnyChunks()
+void ReadingFactsSuite::lineFactsAnyChunks()
 {
     // The file arrives in pieces of any size: a CR LF, a UTF-16 unit or a
     // byte-order mark cut in two must read the same, lines past the 125th
@@ -158,11 +158,11 @@ void ReadingFactsTest::lineFactsAnyChunks()
     }
 }
 
-void ReadingFactsTest::encoding_data()
+void ReadingFactsSuite::encoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<LineUnits>("units");
-    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<bool>("utf8ByteOrderMark");
     QTest::addColumn<int>("firstLineNotUtf8");
     QTest::addColumn<int>("firstMultiByteUtf8Line");
 
@@ -182,24 +182,24 @@ void ReadingFactsTest::encoding_data()
         << Utf16Le(u"Да"_s) + "!" << bytes << false << 1 << 0;
 }
 
-void ReadingFactsTest::encoding()
+void ReadingFactsSuite::encoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(LineUnits, units);
-    QFETCH(bool, byteOrderMark);
+    QFETCH(bool, utf8ByteOrderMark);
     QFETCH(int, firstLineNotUtf8);
     QFETCH(int, firstMultiByteUtf8Line);
 
     const Loaded loaded = Read(bytes, kQuestionFileByteLimit, true);
     QCOMPARE(loaded.facts.units, units);
-    QCOMPARE(loaded.facts.byteOrderMark, byteOrderMark);
+    QCOMPARE(loaded.facts.utf8ByteOrderMark, utf8ByteOrderMark);
     QCOMPARE(loaded.facts.firstLineNotUtf8, firstLineNotUtf8);
     QCOMPARE(loaded.facts.ReadAsUtf8(), units == LineUnits::Bytes && firstLineNotUtf8 == 0);
     QCOMPARE(loaded.facts.ReadAsWindows1251(), firstLineNotUtf8 != 0);
     QCOMPARE(loaded.facts.firstMultiByteUtf8Line, firstMultiByteUtf8Line);
 }
 
-void ReadingFactsTest::countingStopsAtTheByteBound_data()
+void ReadingFactsSuite::countingStopsAtTheByteBound_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<qint64>("limit");
@@ -218,7 +218,7 @@ void ReadingFactsTest::countingStopsAtTheByteBound_data()
         << lines << upTo125 - 1 << true << false << 125LL;
 }
 
-void ReadingFactsTest::countingStopsAtTheByteBound()
+void ReadingFactsSuite::countingStopsAtTheByteBound()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(qint64, limit);
@@ -236,5 +236,5 @@ void ReadingFactsTest::countingStopsAtTheByteBound()
     QCOMPARE(loaded.facts.lineCount, lineCount);
 }
 
-QTEST_APPLESS_MAIN(ReadingFactsTest)
+QTEST_APPLESS_MAIN(ReadingFactsSuite)
 #include "tst_reading_facts.moc"

@@ -58,7 +58,7 @@ void AnswerNextBox(SeenBox &seen, TForm11 &form)
 
 } // namespace
 
-class StartupFailuresTest : public QObject
+class StartupFailuresSuite : public QObject
 {
     Q_OBJECT
 
@@ -76,18 +76,18 @@ private:
     std::optional<ScratchFolder> scratch_;
 };
 
-void StartupFailuresTest::init()
+void StartupFailuresSuite::init()
 {
     scratch_.emplace();
     QVERIFY(scratch_->IsCurrent());
 }
 
-void StartupFailuresTest::cleanup()
+void StartupFailuresSuite::cleanup()
 {
     scratch_.reset();
 }
 
-void StartupFailuresTest::missingFileEndsWithoutTheWindow_data()
+void StartupFailuresSuite::missingFileEndsWithoutTheWindow_data()
 {
     QTest::addColumn<QString>("present");   // a file in the folder, or none
     QTest::addColumn<QString>("hint");      // how the second line ends
@@ -97,7 +97,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow_data()
         << u"Query.txt.txt"_s << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
 }
 
-void StartupFailuresTest::missingFileEndsWithoutTheWindow()
+void StartupFailuresSuite::missingFileEndsWithoutTheWindow()
 {
     QFETCH(QString, present);
     QFETCH(QString, hint);
@@ -126,7 +126,7 @@ void StartupFailuresTest::missingFileEndsWithoutTheWindow()
 }
 
 #ifdef Q_OS_LINUX
-void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
+void StartupFailuresSuite::readErrorIsShownThenTheTestRuns()
 {
     // Opens, then fails on the first read with an I/O error.
     QVERIFY(QFile::link(u"/proc/self/mem"_s, scratch_->FilePath(u"Query.txt"_s)));
@@ -151,5 +151,5 @@ void StartupFailuresTest::readErrorIsShownThenTheTestRuns()
 }
 #endif
 
-QTEST_MAIN(StartupFailuresTest)
+QTEST_MAIN(StartupFailuresSuite)
 #include "tst_startup_failures.moc"

@@ -18,9 +18,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Question q reads "Q<q>"; its answers "A<q>" .. "D<q>" carry the markers given.
-QuestionCells Fixture(const QString &markers = u"+---"_s)
+QuestionLineTexts Fixture(const QString &markers = u"+---"_s)
 {
-    QuestionCells cells;
+    QuestionLineTexts cells;
     for (int q = 1; q <= 25; ++q) {
         cells[(q - 1) * 5] = u"Q%1"_s.arg(q);
         for (int a = 0; a < 4; ++a)
@@ -29,7 +29,7 @@ QuestionCells Fixture(const QString &markers = u"+---"_s)
     return cells;
 }
 
-TestFlow::Loader Serving(QuestionCells cells, LoadResult result = {})
+TestFlow::Loader Serving(QuestionLineTexts cells, LoadResult result = {})
 {
     return [cells, result](QuestionTable &table) {
         table = QuestionTable(cells);
@@ -38,10 +38,10 @@ TestFlow::Loader Serving(QuestionCells cells, LoadResult result = {})
 }
 
 // The option that shows the answer starting with this letter, or 0.
-int OptionShowing(FakeView &view, QChar letter)
+int OptionShowing(const FakeView &view, QChar letter)
 {
     for (int k = 1; k <= 4; ++k)
-        if (view.option(k).caption.startsWith(letter))
+        if (view.Question().answers.at(k - 1).startsWith(letter))
             return k;
     return 0;
 }
@@ -58,7 +58,7 @@ double ChiSquare(const std::vector<int> &counts, int total)
 
 struct Run
 {
-    explicit Run(QuestionCells cells = Fixture(), std::uint64_t seed = 7)
+    explicit Run(QuestionLineTexts cells = Fixture(), std::uint64_t seed = 7)
         : random(seed), flow(view, random, Serving(std::move(cells)))
     {
         flow.Start();
@@ -70,7 +70,7 @@ struct Run
 
 } // namespace
 
-class TestFlowTest : public QObject
+class TestFlowSuite : public QObject
 {
     Q_OBJECT
 
@@ -91,20 +91,18 @@ private slots:
     void firstQuestionIsUniform();
 };
 
-void TestFlowTest::testStart()
+void TestFlowSuite::testStart()
 {
     Run run;
-    QCOMPARE(run.view.button1Caption, QString::fromUtf16(kStartCaption));
-    for (int k = 1; k <= 4; ++k)
-        QVERIFY(!run.view.option(k).visible);
+    QCOMPARE(run.view.screens,
+             std::vector<FakeView::Screen>{StartScreen{QString::fromUtf16(kStartCaption)}});
     QCOMPARE(run.flow.StepCount(), 0);
     QCOMPARE(run.flow.CorrectCount(), 0);
     QCOMPARE(run.flow.Current(), 0);
     QCOMPARE(run.flow.Questions()(25, 5), u"-D25"_s);
-    QVERIFY(run.view.label1Caption.isEmpty());
 }
 
-void TestFlowTest::wholeRunShowsEveryQuestionOnce_data()
+void TestFlowSuite::wholeRunShowsEveryQuestionOnce_data()
 {
     QTest::addColumn<std::uint64_t>("seed");
     QTest::newRow("seed 1") << std::uint64_t(1);
@@ -112,27 +110,27 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce_data()
     QTest::newRow("seed 99") << std::uint64_t(99);
 }
 
-void TestFlowTest::wholeRunShowsEveryQuestionOnce()
+void TestFlowSuite::wholeRunShowsEveryQuestionOnce()
 {
     QFETCH(std::uint64_t, seed);
     Run run(Fixture(), seed);
     QSet<QString> shown;
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
+        QCOMPARE(run.view.screens.size(), std::size_t(press + 1));   // one screen a press
+        const QuestionScreen &screen = run.view.Question();
         const int q = run.flow.Current();
         QCOMPARE(run.flow.StepCount(), press);
-        QCOMPARE(run.view.label1Caption, u"Q%1"_s.arg(q));
+        QCOMPARE(screen.question, u"Q%1"_s.arg(q));
         QVERIFY(run.flow.Asked(q));
-        shown.insert(run.view.label1Caption);
-        QCOMPARE(run.view.button1Caption, QString::fromUtf16(kNextCaption));
+        shown.insert(screen.question);
+        QCOMPARE(screen.button1Caption, QString::fromUtf16(kNextCaption));
 
         QSet<QString> captions;
         for (int k = 1; k <= 4; ++k) {
-            QVERIFY(run.view.option(k).visible);
-            QVERIFY(!run.view.option(k).checked);
-            captions.insert(run.view.option(k).caption);
+            captions.insert(screen.answers.at(k - 1));
             // The option shows the stored line it stands for, without the marker.
-            QCOMPARE(run.flow.Questions()(q, k + 1).mid(1), run.view.option(k).caption);
+            QCOMPARE(run.flow.Questions()(q, k + 1).mid(1), screen.answers.at(k - 1));
         }
         const QSet<QString> answers{u"A%1"_s.arg(q), u"B%1"_s.arg(q), u"C%1"_s.arg(q),
                                     u"D%1"_s.arg(q)};
@@ -145,7 +143,7 @@ void TestFlowTest::wholeRunShowsEveryQuestionOnce()
     QCOMPARE(run.flow.StepCount(), 26);
 }
 
-void TestFlowTest::ordersDifferBetweenSeeds()
+void TestFlowSuite::ordersDifferBetweenSeeds()
 {
     const auto order = [](std::uint64_t seed) {
         Run run(Fixture(), seed);
@@ -160,7 +158,7 @@ void TestFlowTest::ordersDifferBetweenSeeds()
     QVERIFY(order(5) != order(6));
 }
 
-void TestFlowTest::scoringFollowsTheMarker()
+void TestFlowSuite::scoringFollowsTheMarker()
 {
     Run run;
     QSet<int> placesOfTheCorrectAnswer;
@@ -176,7 +174,7 @@ void TestFlowTest::scoringFollowsTheMarker()
     QCOMPARE(placesOfTheCorrectAnswer, (QSet<int>{1, 2, 3, 4}));
 }
 
-void TestFlowTest::scoring_data()
+void TestFlowSuite::scoring_data()
 {
     QTest::addColumn<QString>("markers");
     QTest::addColumn<QString>("pick");   // the answer letter picked each time, or none
@@ -191,7 +189,7 @@ void TestFlowTest::scoring_data()
     QTest::newRow("every answer correct") << u"++++"_s << u"C"_s << 25;
 }
 
-void TestFlowTest::scoring()
+void TestFlowSuite::scoring()
 {
     QFETCH(QString, markers);
     QFETCH(QString, pick);
@@ -207,7 +205,7 @@ void TestFlowTest::scoring()
     QCOMPARE(run.flow.CorrectCount(), correct);
 }
 
-void TestFlowTest::resultForEveryCount_data()
+void TestFlowSuite::resultForEveryCount_data()
 {
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("grade");
@@ -229,56 +227,45 @@ void TestFlowTest::resultForEveryCount_data()
         QTest::addRow("%d correct", correct) << correct << grade << colour;
 }
 
-void TestFlowTest::resultForEveryCount()
+void TestFlowSuite::resultForEveryCount()
 {
     QFETCH(int, correct);
     QFETCH(int, grade);
     QFETCH(std::optional<ResultColour>, colour);
 
     Run run;
-    QStringList lastCaptions;
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
         run.view.Pick(OptionShowing(run.view, press <= correct ? u'A' : u'B'));
     }
-    for (int k = 1; k <= 4; ++k)
-        lastCaptions << run.view.option(k).caption;
     run.flow.NextQuestion();
 
     QCOMPARE(run.flow.Grade(), grade);
-    QCOMPARE(run.view.label1Caption,
-             u"Тест завершен!\n\rПравильных ответов - %1\n\rВаша Оценка - %2"_s.arg(correct).arg(grade));
-    QCOMPARE(run.view.label1Colour, colour);
-    QCOMPARE(run.view.label1PointSize, std::optional<int>(26));
-    QVERIFY(!run.view.button1Enabled);
-    QCOMPARE(run.view.button1Caption, QString::fromUtf16(kNextCaption));
-    for (int k = 1; k <= 4; ++k) {
-        QVERIFY(!run.view.option(k).enabled);
-        QVERIFY(run.view.option(k).visible);
-        QVERIFY(!run.view.option(k).checked);
-        QCOMPARE(run.view.option(k).caption, lastCaptions.at(k - 1));
-    }
+    QCOMPARE(run.view.screens.size(), std::size_t(27));   // the start, 25 questions, the result
+    QCOMPARE(run.view.Result(),
+             (ResultScreen{u"Тест завершен!\n\rПравильных ответов - %1\n\rВаша Оценка - %2"_s.arg(correct).arg(grade),
+                           colour, 26}));
 }
 
-void TestFlowTest::nothingChangesAfterTheResult()
+void TestFlowSuite::nothingChangesAfterTheResult()
 {
     Run run;
-    for (int press = 1; press <= 26; ++press)
+    for (int press = 1; press <= 25; ++press)
         run.flow.NextQuestion();
-    const int callsAtResult = run.view.calls;
-    const QString result = run.view.label1Caption;
+    const int correctOption = OptionShowing(run.view, u'A');
+    run.flow.NextQuestion();
+    const std::vector<FakeView::Screen> atResult = run.view.screens;
 
-    run.view.Pick(OptionShowing(run.view, u'A'));
+    run.view.Pick(correctOption);
     run.flow.NextQuestion();
     run.flow.NextQuestion();
 
-    QCOMPARE(run.view.calls, callsAtResult);
+    QCOMPARE(run.view.screens, atResult);
     QCOMPARE(run.flow.StepCount(), 26);
     QCOMPARE(run.flow.CorrectCount(), 0);
-    QCOMPARE(run.view.label1Caption, result);
 }
 
-void TestFlowTest::missingFileIsReported()
+void TestFlowSuite::missingFileIsReported()
 {
     FakeView view;
     RandomSource random(1);
@@ -290,9 +277,9 @@ void TestFlowTest::missingFileIsReported()
     QVERIFY(view.readErrorFile.isEmpty());
 }
 
-void TestFlowTest::readErrorIsReportedAndTheTestGoesOn()
+void TestFlowSuite::readErrorIsReportedAndTheTestGoesOn()
 {
-    QuestionCells partial;
+    QuestionLineTexts partial;
     partial[0] = u"Q1"_s;
     partial[1] = u"+A1"_s;
     FakeView view;
@@ -309,7 +296,7 @@ void TestFlowTest::readErrorIsReportedAndTheTestGoesOn()
     QVERIFY(flow.Finished());
 }
 
-void TestFlowTest::shuffleGivesSixteenEquallyLikelyOrders()
+void TestFlowSuite::shuffleGivesSixteenEquallyLikelyOrders()
 {
     RandomSource random(2024);
     random.Reseed();
@@ -341,7 +328,7 @@ void TestFlowTest::shuffleGivesSixteenEquallyLikelyOrders()
     QVERIFY2(chiSquare < 37.70, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
 }
 
-void TestFlowTest::firstQuestionIsUniform()
+void TestFlowSuite::firstQuestionIsUniform()
 {
     std::vector<int> counts(25);
     constexpr int kRuns = 5000;
@@ -355,5 +342,5 @@ void TestFlowTest::firstQuestionIsUniform()
     QVERIFY2(chiSquare < 51.18, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
 }
 
-QTEST_APPLESS_MAIN(TestFlowTest)
+QTEST_APPLESS_MAIN(TestFlowSuite)
 #include "tst_test_flow.moc"

@@ -2,14 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // How the window fits a question or an answer too long for its place: the
 // largest size that fits, down to the smallest, then a cut marked with "…".
-// The window and the checker both decide through these functions.
+// What is decided is measured in the window's own controls as designed: the
+// question in Label1 above the first option, an answer in its option's
+// room past the round mark, as the control's style lays it out.
 
-#include "design_fonts.h"
-#include "form11_places.h"
-#include "window_texts.h"
+#include "form11_design.h"
+#include "shown_text.h"
 
 #include <QFontMetrics>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QWidget>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -29,17 +37,32 @@ QString Prose(qsizetype length)
     return text;
 }
 
-// Whether a text drawn at a size stays within what the window has for it:
-// a question the label's width above the first option, an answer the
-// narrowest option's width past its round mark.
-bool Fits(bool question, const QString &text, int pixels)
+QFont AtPixels(QFont font, int pixels)
 {
-    const QFontMetrics metrics(SansSerifFont(pixels));
-    if (!question)
-        return metrics.horizontalAdvance(text) <= kRadioButton1Geometry.width() - kOptionTextIndent;
-    const QRect drawn = metrics.boundingRect(QRect(0, 0, kLabel1Geometry.width(), 1 << 24),
-                                             Qt::AlignHCenter | Qt::TextWordWrap, text);
-    return drawn.height() <= OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top();
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// Whether Label1 draws a text at a size within its own contents, with its
+// own alignment, above the first option.
+bool FitsInLabel1(const Form11Controls &controls, const QString &text, int pixels)
+{
+    const QLabel &label = *controls.Label1;
+    const QRect drawn = QFontMetrics(AtPixels(label.font(), pixels))
+                            .boundingRect(label.contentsRect(), int(label.alignment()) | Qt::TextWordWrap,
+                                          text);
+    return drawn.bottom() < controls.RadioButton1->y();
+}
+
+// Whether RadioButton1, the narrowest option, draws a text at a size within
+// the room its style gives the text.
+bool FitsInOption(const Form11Controls &controls, const QString &text, int pixels)
+{
+    QRadioButton &option = *controls.RadioButton1;
+    QStyleOptionButton style;
+    style.initFrom(&option);
+    const QRect room = option.style()->subElementRect(QStyle::SE_RadioButtonContents, &style, &option);
+    return QFontMetrics(AtPixels(option.font(), pixels)).horizontalAdvance(text) <= room.width();
 }
 
 enum class Outcome { DesignSize, Smaller, Cut };
@@ -48,17 +71,27 @@ enum class Outcome { DesignSize, Smaller, Cut };
 
 Q_DECLARE_METATYPE(Outcome)
 
-class TextFitTest : public QObject
+class TextFitSuite : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void longTexts_data();
     void longTexts();
     void lineBreaksCount();
+
+private:
+    QWidget window_;
+    Form11Controls controls_;
 };
 
-void TextFitTest::longTexts_data()
+void TextFitSuite::initTestCase()
+{
+    controls_ = CreateForm11Design(window_);
+}
+
+void TextFitSuite::longTexts_data()
 {
     QTest::addColumn<bool>("question");
     QTest::addColumn<int>("length");
@@ -73,19 +106,24 @@ void TextFitTest::longTexts_data()
     QTest::newRow("answer of 300 characters") << false << 300 << Outcome::Cut;
 }
 
-void TextFitTest::longTexts()
+void TextFitSuite::longTexts()
 {
     QFETCH(bool, question);
     QFETCH(int, length);
     QFETCH(Outcome, outcome);
 
     const QString text = Prose(length);
-    const FittedText fitted = question ? FitQuestion(text) : FitAnswer(text, kRadioButton1Geometry);
+    const auto shown = [question](const QString &t, int pixels = kQuestionTextPixels) {
+        return question ? ShownInLabel1(t, pixels).fitted : ShownInOption(t, kNarrowestOption).fitted;
+    };
+    const FittedText fitted = shown(text);
     qInfo("%d characters: %d px, %s", int(text.size()), fitted.pixelSize,
           fitted.cut ? qPrintable(u"cut after %1 characters"_s.arg(fitted.shown.size() - 1))
                      : "whole");
 
-    QVERIFY(Fits(question, fitted.shown, fitted.pixelSize));
+    const bool fits = question ? FitsInLabel1(controls_, fitted.shown, fitted.pixelSize)
+                               : FitsInOption(controls_, fitted.shown, fitted.pixelSize);
+    QVERIFY2(fits, "what is shown runs out of its control");
     QCOMPARE(fitted.cut, outcome == Outcome::Cut);
     switch (outcome) {
     case Outcome::DesignSize:
@@ -96,36 +134,40 @@ void TextFitTest::longTexts()
         QVERIFY(fitted.pixelSize < kQuestionTextPixels);
         QVERIFY(fitted.pixelSize >= kSmallestTextPixels);
         QCOMPARE(fitted.shown, text);
-        // The largest size that fits, not merely one that does.
-        QVERIFY(!Fits(question, text, fitted.pixelSize + 1));
+        // The largest size that fits, not merely one that does: a pixel more
+        // and the label has no room for the whole text.
+        QVERIFY(!FitsInLabel1(controls_, text, fitted.pixelSize + 1));
         break;
     case Outcome::Cut: {
         QCOMPARE(fitted.pixelSize, kSmallestTextPixels);
-        QVERIFY(!Fits(question, text, kSmallestTextPixels));
+        QVERIFY(!(question ? FitsInLabel1(controls_, text, kSmallestTextPixels)
+                           : FitsInOption(controls_, text, kSmallestTextPixels)));
         QVERIFY(fitted.shown.endsWith(u'…'));
         const QString start = fitted.shown.chopped(1);
         QVERIFY(!start.isEmpty());
         QVERIFY(text.startsWith(start));
         QVERIFY2(!start.back().isSpace(), "the mark stands after a blank");
-        // As much as fits: the next word's first letter would not.
+        // As much as fits: with the next word's first letter, the text is
+        // itself too long for the smallest size and is cut in turn.
         qsizetype next = start.size();
         while (next < text.size() && text.at(next).isSpace())
             ++next;
-        QVERIFY(!Fits(question, text.left(next + 1) + u'…', kSmallestTextPixels));
+        QVERIFY(shown(text.left(next + 1) + u'…').cut);
         break;
     }
     }
 }
 
 // A question's own line breaks take room as wrapped lines do.
-void TextFitTest::lineBreaksCount()
+void TextFitSuite::lineBreaksCount()
 {
     const QString lines = QStringList(20, u"Строка"_s).join(u'\n');
-    const FittedText fitted = FitQuestion(lines);
+    QVERIFY(!FitsInLabel1(controls_, lines, kQuestionTextPixels));
+    const FittedText fitted = ShownInLabel1(lines).fitted;
     QVERIFY(fitted.pixelSize < kQuestionTextPixels || fitted.cut);
-    QVERIFY(Fits(true, fitted.shown, fitted.pixelSize));
-    QVERIFY(Fits(true, Prose(100), kQuestionTextPixels));
+    QVERIFY(FitsInLabel1(controls_, fitted.shown, fitted.pixelSize));
+    QVERIFY(FitsInLabel1(controls_, Prose(100), kQuestionTextPixels));
 }
 
-QTEST_MAIN(TextFitTest)
+QTEST_MAIN(TextFitSuite)
 #include "tst_text_fit.moc"

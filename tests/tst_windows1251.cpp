@@ -9,7 +9,7 @@
 #include <QStringDecoder>
 #include <QTest>
 
-class Windows1251Test : public QObject
+class Windows1251Suite : public QObject
 {
     Q_OBJECT
 
@@ -17,7 +17,7 @@ private slots:
     void everyByteAsTheLibraryDecodesIt();
 };
 
-void Windows1251Test::everyByteAsTheLibraryDecodesIt()
+void Windows1251Suite::everyByteAsTheLibraryDecodesIt()
 {
     QStringDecoder library("windows-1251", QStringDecoder::Flag::Stateless);
     QVERIFY2(library.isValid(), "this Qt has no Windows-1251 decoder to compare with");
@@ -34,5 +34,5 @@ void Windows1251Test::everyByteAsTheLibraryDecodesIt()
     }
 }
 
-QTEST_GUILESS_MAIN(Windows1251Test)
+QTEST_GUILESS_MAIN(Windows1251Suite)
 #include "tst_windows1251.moc"

@@ -4,7 +4,7 @@
 
 #include "dos_text.h"
 #include "question_text.h"
-#include "text_room.h"
+#include "shown_text.h"
 
 #include <algorithm>
 
@@ -69,7 +69,7 @@ private:
     {
         if (facts_.ReadAsWindows1251() && facts_.firstMultiByteUtf8Line != 0)
             Add(Finding::Kind::NotUtf8, facts_.firstLineNotUtf8);
-        if (facts_.ReadAsWindows1251() && facts_.byteOrderMark)
+        if (facts_.ReadAsWindows1251() && facts_.utf8ByteOrderMark)
             Add(Finding::Kind::ByteOrderMarkShown, 1);
         if (facts_.ReadAsWindows1251()) {
             // The whole file is in the wrong code page: a finding of the
@@ -148,7 +148,7 @@ private:
             Add(Finding::Kind::EmptyQuestion, first);
         else if (StartsWithMarker(question))
             Add(Finding::Kind::QuestionLooksLikeAnswer, first);
-        CheckRoom(RoomOf(FitQuestionLine(questions_(q, 1))), Finding::Kind::QuestionDrawnSmaller,
+        CheckRoom(ShownInLabel1(questions_(q, 1)), Finding::Kind::QuestionDrawnSmaller,
                   Finding::Kind::QuestionCut, first);
 
         int correct = 0;
@@ -164,8 +164,8 @@ private:
                 Add(Finding::Kind::MarkerOnly, line);
             else if (!StartsWithMarker(answer))
                 Add(Finding::Kind::UnmarkedAnswer, line);
-            CheckRoom(RoomOf(FitAnswerLine(answer)), Finding::Kind::AnswerDrawnSmaller,
-                      Finding::Kind::AnswerCut, line);
+            CheckRoom(ShownInOption(AnswerText(answer), kNarrowestOption),
+                      Finding::Kind::AnswerDrawnSmaller, Finding::Kind::AnswerCut, line);
         }
         if (correct == 0)
             Add(Finding::Kind::NoCorrectAnswer, first);
@@ -174,12 +174,12 @@ private:
     }
 
     // A text the window draws smaller is still read whole; one it cuts is not.
-    void CheckRoom(TextRoom room, Finding::Kind smaller, Finding::Kind cut, int line)
+    void CheckRoom(const ShownText &shown, Finding::Kind smaller, Finding::Kind cut, int line)
     {
-        if (room == TextRoom::Smaller)
-            Add(smaller, line);
-        else if (room == TextRoom::Cut)
+        if (shown.fitted.cut)
             Add(cut, line);
+        else if (shown.fitted.pixelSize < kQuestionTextPixels)
+            Add(smaller, line);
     }
 
     const QuestionTable &questions_;

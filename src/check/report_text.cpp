@@ -6,7 +6,7 @@
 #include "question_file_messages.h"
 #include "question_text.h"
 #include "report_words.h"
-#include "text_room.h"
+#include "shown_text.h"
 
 #include <QStringList>
 
@@ -32,8 +32,8 @@ QString EncodingText(const ReadingFacts &facts)
     if (facts.ReadAsWindows1251())
         return u"Кодировка: Windows-1251 (строка %1 — не UTF-8)%2."_s
             .arg(facts.firstLineNotUtf8)
-            .arg(facts.byteOrderMark ? u", хотя файл начинается с метки порядка байтов UTF-8"_s : QString());
-    return facts.byteOrderMark ? u"Кодировка: UTF-8, с меткой порядка байтов (BOM)."_s
+            .arg(facts.utf8ByteOrderMark ? u", хотя файл начинается с метки порядка байтов UTF-8"_s : QString());
+    return facts.utf8ByteOrderMark ? u"Кодировка: UTF-8, с меткой порядка байтов (BOM)."_s
                                : u"Кодировка: UTF-8, без метки порядка байтов."_s;
 }
 
@@ -133,14 +133,15 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
     case Finding::Kind::QuestionCut:
         return at + u"вопрос не помещается над ответами даже самым мелким шрифтом и будет обрезан: "
                     "видно будет только %1. Сократите его."_s
-            .arg(Quoted(FitQuestionLine(Cell(Questions, finding.line)).shown));
+            .arg(Quoted(ShownInLabel1(Cell(Questions, finding.line)).fitted.shown));
     case Finding::Kind::AnswerDrawnSmaller:
         return at + u"ответ длинный и в строку поместится только более мелким шрифтом; так он и "
                     "будет показан, целиком (примечание)."_s;
     case Finding::Kind::AnswerCut:
         return at + u"ответ не помещается в строку даже самым мелким шрифтом и будет обрезан: "
                     "видно будет только %1. Сократите его."_s
-            .arg(Quoted(FitAnswerLine(Cell(Questions, finding.line)).shown));
+            .arg(Quoted(ShownInOption(AnswerText(Cell(Questions, finding.line)), kNarrowestOption)
+                            .fitted.shown));
     case Finding::Kind::DosText:
         return u"файл, похоже, сохранён в кодировке DOS (866), а её программа не понимает: вместо "
                "русских букв она покажет бессмыслицу. Так, строка %1 будет показана как %2, а в DOS "

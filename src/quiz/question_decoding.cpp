@@ -59,13 +59,13 @@ QString DecodeWindows1251(const QByteArray &bytes)
 
 } // namespace
 
-QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotUtf8)
+QuestionLineTexts DecodeQuestionLines(const QuestionLineBytes &lines, int *firstLineNotUtf8)
 {
     if (firstLineNotUtf8)
         *firstLineNotUtf8 = 0;
     // A byte-order mark stays a character of its line.
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    QuestionCells cells;
+    QuestionLineTexts cells;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::optional<QString> text = DecodeUtf8(utf8, lines[i]);
         if (!text) {
@@ -83,16 +83,16 @@ QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotU
     return cells;
 }
 
-QuestionCells DecodeQuestionLines(const SplitLines &split, int *firstLineNotUtf8)
+QuestionLineTexts DecodeQuestionLines(const SplitLines &split, int *firstLineNotUtf8)
 {
-    if (split.units == LineUnits::Bytes)
-        return DecodeQuestionLines(split.bytes, firstLineNotUtf8);
+    if (const auto *bytes = std::get_if<QuestionLineBytes>(&split.lines))
+        return DecodeQuestionLines(*bytes, firstLineNotUtf8);
     if (firstLineNotUtf8)
         *firstLineNotUtf8 = 0;
-    return split.text;   // UTF-16 lines are text already
+    return std::get<QuestionLineTexts>(split.lines);   // UTF-16 lines are text already
 }
 
-QuestionCells ParseQuestionFile(QByteArrayView fileBytes)
+QuestionLineTexts ParseQuestionFile(QByteArrayView fileBytes)
 {
     return DecodeQuestionLines(SplitQuestionLines(fileBytes));
 }

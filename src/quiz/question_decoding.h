@@ -11,10 +11,10 @@
 // UTF-8 when every line is valid UTF-8, Windows-1251 otherwise. Every byte is
 // kept, a byte-order mark included (it shows as nothing). `firstLineNotUtf8`,
 // when given, gets the first line (from 1) that is not UTF-8, or 0.
-QuestionCells DecodeQuestionLines(const QuestionLines &lines, int *firstLineNotUtf8 = nullptr);
+QuestionLineTexts DecodeQuestionLines(const QuestionLineBytes &lines, int *firstLineNotUtf8 = nullptr);
 
 // The same for a split file: lines cut as UTF-16 are already text.
-QuestionCells DecodeQuestionLines(const SplitLines &split, int *firstLineNotUtf8 = nullptr);
+QuestionLineTexts DecodeQuestionLines(const SplitLines &split, int *firstLineNotUtf8 = nullptr);
 
 // A question file's bytes, cut into lines and decoded.
-QuestionCells ParseQuestionFile(QByteArrayView fileBytes);
+QuestionLineTexts ParseQuestionFile(QByteArrayView fileBytes);

@@ -270,15 +270,17 @@ SplitLines QuestionLineSplitter::Finish()
         utf16_->FinishBytes();
         if (utf16_->valid) {
             split.units = head_.startsWith(kUtf16BeMark) ? LineUnits::Utf16Be : LineUnits::Utf16Le;
-            std::move(utf16_->lines.begin(), utf16_->lines.end(), split.text.begin());
+            auto &text = split.lines.emplace<QuestionLineTexts>();
+            std::move(utf16_->lines.begin(), utf16_->lines.end(), text.begin());
             split.notes = std::move(utf16_->notes);
             return split;
         }
     }
     bytes_->Finish();
-    std::move(bytes_->lines.begin(), bytes_->lines.end(), split.bytes.begin());
+    auto &bytes = std::get<QuestionLineBytes>(split.lines);
+    std::move(bytes_->lines.begin(), bytes_->lines.end(), bytes.begin());
     split.notes = std::move(bytes_->notes);
-    split.notes.byteOrderMark = head_.startsWith(kUtf8Mark);
+    split.notes.utf8ByteOrderMark = head_.startsWith(kUtf8Mark);
     return split;
 }
 

@@ -11,9 +11,10 @@
 
 #include <array>
 #include <memory>
+#include <variant>
 
 // The first 125 lines of a question file as stored bytes, without line ends.
-using QuestionLines = std::array<QByteArray, kQuestionLineCount>;
+using QuestionLineBytes = std::array<QByteArray, kQuestionLineCount>;
 
 // What the line rules are applied to: the file's bytes, or the 16-bit code
 // units of a file that begins with a UTF-16 byte-order mark.
@@ -31,12 +32,12 @@ struct LineNotes
         friend bool operator==(const CtrlZ &, const CtrlZ &) = default;
     };
 
-    bool byteOrderMark = false;  // the file begins with the UTF-8 byte-order mark
-    qint64 lfEnds = 0;           // lines ended by LF alone
-    qint64 crLfEnds = 0;         // lines ended by CR LF
-    QList<int> loneCrLines;      // lines holding a CR that ends nothing, among the first 125
-    QList<CtrlZ> ctrlZs;         // Ctrl-Z in the text of the first 125 lines
-    qint64 lineCount = 0;        // lines read; the last may lack its LF
+    bool utf8ByteOrderMark = false;  // the file begins with it
+    qint64 lfEnds = 0;               // lines ended by LF alone
+    qint64 crLfEnds = 0;             // lines ended by CR LF
+    QList<int> loneCrLines;          // lines holding a CR that ends nothing, among the first 125
+    QList<CtrlZ> ctrlZs;             // Ctrl-Z in the text of the first 125 lines
+    qint64 lineCount = 0;            // lines read; the last may lack its LF
 
     friend bool operator==(const LineNotes &, const LineNotes &) = default;
 };
@@ -45,8 +46,9 @@ struct LineNotes
 struct SplitLines
 {
     LineUnits units = LineUnits::Bytes;
-    QuestionLines bytes;   // Bytes: each line's stored bytes, for the decoder to judge
-    QuestionCells text;    // UTF-16: each line's characters, the byte-order mark not among them
+    // Cut as bytes, each line's stored bytes, for the decoder to judge; cut
+    // as UTF-16, each line's characters, the byte-order mark not among them.
+    std::variant<QuestionLineBytes, QuestionLineTexts> lines;
     LineNotes notes;
 
     friend bool operator==(const SplitLines &, const SplitLines &) = default;

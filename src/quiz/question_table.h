@@ -18,8 +18,9 @@ constexpr int QuestionOfLine(int line) { return (line - 1) / kLinesPerQuestion +
 constexpr int PlaceOfLine(int line) { return (line - 1) % kLinesPerQuestion + 1; }
 constexpr int FirstLineOf(int question) { return (question - 1) * kLinesPerQuestion + 1; }
 
-// The 125 lines of one test, in file order.
-using QuestionCells = std::array<QString, kQuestionLineCount>;
+// The 125 lines of one test as text, in file order (question_lines.h has
+// them as the file stores them).
+using QuestionLineTexts = std::array<QString, kQuestionLineCount>;
 
 // The question table: 25 rows of 5 stored lines, both counted from 1, as the
 // question file numbers them. Line 1 of a row is the question, lines 2 to 5
@@ -28,7 +29,7 @@ class QuestionTable
 {
 public:
     QuestionTable() = default;
-    explicit QuestionTable(QuestionCells cells) : cells_(std::move(cells)) {}
+    explicit QuestionTable(QuestionLineTexts cells) : cells_(std::move(cells)) {}
 
     QString &operator()(int question, int line);
     const QString &operator()(int question, int line) const;
@@ -36,7 +37,7 @@ public:
 private:
     static std::size_t IndexOf(int question, int line);
 
-    QuestionCells cells_;
+    QuestionLineTexts cells_;
 };
 
 // Exchanges two cells of the table: the shuffle's single step, which it

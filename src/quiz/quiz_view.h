@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include "question_table.h"
+
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 struct Rgb
 {
@@ -20,24 +24,52 @@ inline constexpr Rgb clRed{255, 0, 0};
 // palette says; the others are fixed.
 enum class ResultColour { WindowText, Lime, Navy, Red };
 
-// What the test flow needs of the window. Options are counted 1 to 4.
+// The screens the test shows, each whole: what the user sees at one step.
+
+// Before the first press: Button1 with its caption, the options hidden,
+// Label1 empty and the hints as designed.
+struct StartScreen
+{
+    QString button1Caption;
+
+    friend bool operator==(const StartScreen &, const StartScreen &) = default;
+};
+
+// A question: its text in Label1, its four answers in RadioButton1 to
+// RadioButton4, all visible and none checked, and Button1's caption.
+struct QuestionScreen
+{
+    QString question;                          // the stored line, whole
+    std::array<QString, kAnswerCount> answers; // the answers' texts, markers gone
+    QString button1Caption;
+
+    friend bool operator==(const QuestionScreen &, const QuestionScreen &) = default;
+};
+
+// The result in Label1, at its own size and colour. The options keep the
+// last question's answers, unchecked; they and Button1 no longer answer.
+struct ResultScreen
+{
+    QString caption;                     // its lines joined by LF CR
+    std::optional<ResultColour> colour;  // unset: Label1 keeps its design colour
+    int pointSize = 0;
+
+    friend bool operator==(const ResultScreen &, const ResultScreen &) = default;
+};
+
+// What the test flow needs of the window: the screens above, and the
+// user's choice. Options are counted 1 to 4.
 class QuizView
 {
 public:
     virtual ~QuizView() = default;
 
-    virtual void SetButton1Caption(const QString &caption) = 0;
-    virtual void SetButton1Enabled(bool enabled) = 0;
+    virtual void ShowStart(const StartScreen &screen) = 0;
+    virtual void ShowQuestion(const QuestionScreen &screen) = 0;
+    virtual void ShowResult(const ResultScreen &screen) = 0;
 
-    virtual void SetLabel1Caption(const QString &caption) = 0;
-    virtual void SetLabel1Colour(ResultColour colour) = 0;
-    virtual void SetLabel1PointSize(int points) = 0;
-
-    virtual void SetOptionCaption(int option, const QString &caption) = 0;
-    virtual void SetOptionVisible(int option, bool visible) = 0;
-    virtual void SetOptionEnabled(int option, bool enabled) = 0;
-    virtual bool IsOptionChecked(int option) const = 0;
-    virtual void UncheckOption(int option) = 0;
+    // The option the user has checked, or 0 when none is.
+    virtual int CheckedOption() const = 0;
 
     // The question file cannot be opened: tell the user, then end the
     // program without ever showing the window.

@@ -9,11 +9,12 @@ ReadingFacts ReadingFactsOf(const SplitLines &split, int firstLineNotUtf8)
     ReadingFacts facts;
     static_cast<LineNotes &>(facts) = split.notes;
     facts.units = split.units;
-    if (split.units != LineUnits::Bytes)
+    const auto *bytes = std::get_if<QuestionLineBytes>(&split.lines);
+    if (!bytes)
         return facts;
     facts.firstLineNotUtf8 = firstLineNotUtf8;
-    for (std::size_t i = 0; i < split.bytes.size(); ++i) {
-        const QByteArrayView line(split.bytes[i]);
+    for (std::size_t i = 0; i < bytes->size(); ++i) {
+        const QByteArrayView line((*bytes)[i]);
         const bool beyondAscii = std::any_of(line.begin(), line.end(), [](char c) { return uchar(c) >= 0x80; });
         if (beyondAscii && line.isValidUtf8()) {
             facts.firstMultiByteUtf8Line = int(i) + 1;

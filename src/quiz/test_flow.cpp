@@ -60,10 +60,8 @@ TestFlow::TestFlow(QuizView &view, RandomSource &random, Loader loader)
 
 void TestFlow::Start()
 {
-    view_.SetButton1Caption(QString::fromUtf16(kStartCaption));
+    view_.ShowStart({QString::fromUtf16(kStartCaption)});
     random_.Reseed();
-    for (int option = 1; option <= kAnswerCount; ++option)
-        view_.SetOptionVisible(option, false);
     stepCount_ = 0;
     correctCount_ = 0;
 
@@ -88,10 +86,6 @@ void TestFlow::NextQuestion()
         return;
 
     CheckAnswer();
-    for (int option = 1; option <= kAnswerCount; ++option) {
-        view_.SetOptionVisible(option, true);
-        view_.UncheckOption(option);
-    }
     ++stepCount_;
     if (Finished())
         ShowResult();
@@ -103,10 +97,10 @@ void TestFlow::CheckAnswer()
 {
     if (stepCount_ == 0)
         return;
-    for (int option = 1; option <= kAnswerCount; ++option) {
-        if (view_.IsOptionChecked(option) && IsMarkedCorrect(questions_(current_, option + 1)))
-            ++correctCount_;
-    }
+    // The options are one group: at most one is checked.
+    const int option = view_.CheckedOption();
+    if (option != 0 && IsMarkedCorrect(questions_(current_, option + 1)))
+        ++correctCount_;
 }
 
 void TestFlow::ShowNextQuestion()
@@ -120,21 +114,16 @@ void TestFlow::ShowNextQuestion()
 
     ShuffleAnswers(questions_, current_, random_);
 
-    view_.SetLabel1Caption(questions_(current_, 1));
+    QuestionScreen screen;
+    screen.question = questions_(current_, 1);
     for (int option = 1; option <= kAnswerCount; ++option)
-        view_.SetOptionCaption(option, AnswerText(questions_(current_, option + 1)));
-    view_.SetButton1Caption(QString::fromUtf16(kNextCaption));
+        screen.answers.at(option - 1) = AnswerText(questions_(current_, option + 1));
+    screen.button1Caption = QString::fromUtf16(kNextCaption);
+    view_.ShowQuestion(screen);
 }
 
 void TestFlow::ShowResult()
 {
     const int grade = Grade();
-    if (const auto colour = ColourOfGrade(grade))
-        view_.SetLabel1Colour(*colour);
-    view_.SetLabel1PointSize(kResultPointSize);
-    view_.SetLabel1Caption(ResultCaption(correctCount_, grade));
-
-    view_.SetButton1Enabled(false);
-    for (int option = 1; option <= kAnswerCount; ++option)
-        view_.SetOptionEnabled(option, false);
+    view_.ShowResult({ResultCaption(correctCount_, grade), ColourOfGrade(grade), kResultPointSize});
 }

@@ -3,14 +3,13 @@
 #include "form11.h"
 
 #include "application_title.h"
-#include "captions.h"
 #include "design_fonts.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
 #include "form11_places.h"
 #include "question_file_messages.h"
+#include "shown_text.h"
 #include "window_accessible.h"
-#include "window_texts.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -50,10 +49,24 @@ void SetPixelSize(QWidget &widget, int pixels)
 // A text that the window had to cut is there in whole for the pointer and
 // for a screen reader. The tooltip is rich text only so that it wraps, as
 // a plain one would run off the screen; the text itself stays plain.
-void OfferWholeText(QWidget &control, const FittedText &fitted, const QString &whole)
+void OfferWholeText(QWidget &control, const ShownText &text)
 {
-    control.setToolTip(fitted.cut ? Qt::convertFromPlainText(whole) : QString());
-    control.setAccessibleName(fitted.cut ? whole : QString());
+    control.setToolTip(text.fitted.cut ? Qt::convertFromPlainText(text.whole) : QString());
+    control.setAccessibleName(text.fitted.cut ? text.whole : QString());
+}
+
+void ShowIn(QLabel &label, const ShownText &text)
+{
+    SetPixelSize(label, text.fitted.pixelSize);
+    label.setText(text.fitted.shown);
+    OfferWholeText(label, text);
+}
+
+void ShowIn(QRadioButton &option, const ShownText &text)
+{
+    SetPixelSize(option, text.fitted.pixelSize);
+    option.setText(LiteralButtonCaption(text.fitted.shown));
+    OfferWholeText(option, text);
 }
 
 QString Title()
@@ -181,80 +194,54 @@ QRadioButton *TForm11::Option(int option) const
     return options.at(option - 1);
 }
 
-void TForm11::SetButton1Caption(const QString &caption)
+void TForm11::ShowStart(const StartScreen &screen)
 {
-    Button1->setText(LiteralButtonCaption(caption));
+    Button1->setText(LiteralButtonCaption(screen.button1Caption));
+    for (int option = 1; option <= kAnswerCount; ++option)
+        Option(option)->hide();
 }
 
-void TForm11::SetButton1Enabled(bool enabled)
+void TForm11::ShowQuestion(const QuestionScreen &screen)
 {
-    if (enabled)
-        Button1->setEnabled(true);
-    else
-        Disable(*Button1);
+    ShowOptionsUnchecked();
+    ShowIn(*Label1, ShownInLabel1(screen.question));
+    for (int option = 1; option <= kAnswerCount; ++option)
+        ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option));
+    Button1->setText(LiteralButtonCaption(screen.button1Caption));
 }
 
-void TForm11::SetLabel1Caption(const QString &caption)
+void TForm11::ShowResult(const ResultScreen &screen)
 {
-    const QString text = Label1Caption(caption);
-    const FittedText fitted = FitQuestion(text, label1Pixels_);
-    SetPixelSize(*Label1, fitted.pixelSize);
-    Label1->setText(fitted.shown);
-    OfferWholeText(*Label1, fitted, text);
-}
-
-void TForm11::SetLabel1Colour(ResultColour colour)
-{
-    QPalette palette = Label1->palette();
-    palette.setColor(QPalette::WindowText, ColourOf(colour, this->palette()));
-    Label1->setPalette(palette);
-}
-
-void TForm11::SetLabel1PointSize(int points)
-{
-    // The text that comes next is fitted at this size; the one on screen
-    // is about to go.
-    label1Pixels_ = PointsToPixels(points, Label1->logicalDpiY());
-    SetPixelSize(*Label1, label1Pixels_);
-}
-
-void TForm11::SetOptionCaption(int option, const QString &caption)
-{
-    const std::array designs{kRadioButton1Geometry, kRadioButton2Geometry, kRadioButton3Geometry,
-                             kRadioButton4Geometry};
-    const QString text = OptionCaption(caption);
-    const FittedText fitted = FitAnswer(text, designs.at(option - 1));
-    QRadioButton &button = *Option(option);
-    SetPixelSize(button, fitted.pixelSize);
-    button.setText(LiteralButtonCaption(fitted.shown));
-    OfferWholeText(button, fitted, text);
-}
-
-void TForm11::SetOptionVisible(int option, bool visible)
-{
-    Option(option)->setVisible(visible);
-}
-
-void TForm11::SetOptionEnabled(int option, bool enabled)
-{
-    if (enabled)
-        Option(option)->setEnabled(true);
-    else
+    ShowOptionsUnchecked();
+    if (screen.colour) {
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, ColourOf(*screen.colour, this->palette()));
+        Label1->setPalette(palette);
+    }
+    ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY())));
+    Disable(*Button1);
+    for (int option = 1; option <= kAnswerCount; ++option)
         Disable(*Option(option));
 }
 
-bool TForm11::IsOptionChecked(int option) const
+void TForm11::ShowOptionsUnchecked()
 {
-    return Option(option)->isChecked();
+    for (int option = 1; option <= kAnswerCount; ++option) {
+        QRadioButton *button = Option(option);
+        button->show();
+        // Qt refuses to uncheck the checked member of an exclusive group.
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
 }
 
-void TForm11::UncheckOption(int option)
+int TForm11::CheckedOption() const
 {
-    // Qt refuses to uncheck the checked member of an exclusive group.
-    QRadioButton *button = Option(option);
-    button->setAutoExclusive(false);
-    button->setChecked(false);
-    button->setAutoExclusive(true);
+    for (int option = 1; option <= kAnswerCount; ++option)
+        if (Option(option)->isChecked())
+            return option;
+    return 0;
 }
 
 void TForm11::ReportMissingQuestionFile()

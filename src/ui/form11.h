@@ -6,7 +6,6 @@
 #include "quiz_view.h"
 #include "random_source.h"
 #include "test_flow.h"
-#include "window_texts.h"
 
 #include <QWidget>
 
@@ -40,24 +39,16 @@ protected:
 private:
     QRadioButton *Option(int option) const;
     void SetHint(QLabel &hint, int points, int left);
+    void ShowOptionsUnchecked();
 
-    void SetButton1Caption(const QString &caption) override;
-    void SetButton1Enabled(bool enabled) override;
-    void SetLabel1Caption(const QString &caption) override;
-    void SetLabel1Colour(ResultColour colour) override;
-    void SetLabel1PointSize(int points) override;
-    void SetOptionCaption(int option, const QString &caption) override;
-    void SetOptionVisible(int option, bool visible) override;
-    void SetOptionEnabled(int option, bool enabled) override;
-    bool IsOptionChecked(int option) const override;
-    void UncheckOption(int option) override;
+    void ShowStart(const StartScreen &screen) override;
+    void ShowQuestion(const QuestionScreen &screen) override;
+    void ShowResult(const ResultScreen &screen) override;
+    int CheckedOption() const override;
     void ReportMissingQuestionFile() override;
     void ReportReadError(const QString &fileName, const QString &reason) override;
 
     RandomSource random_;
     TestFlow flow_;
     bool shownBefore_ = false;
-    // The height Label1's text is meant to be drawn at; what does not fit
-    // is drawn smaller or cut.
-    int label1Pixels_ = kQuestionTextPixels;
 };

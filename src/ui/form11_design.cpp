@@ -7,8 +7,8 @@
 
 #include "design_fonts.h"
 #include "form11_places.h"
+#include "shown_text.h"
 #include "test_flow.h"
-#include "window_texts.h"
 
 #include <QLabel>
 #include <QPushButton>

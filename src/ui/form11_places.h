@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // Where the window's controls lie, in pixels at 96 ppi (Qt's own high-DPI
 // scaling takes care of other screens). The one record of them: the window,
-// its tests and the desktop tests (tests/desktop/design.py reads the lines
-// below as they stand, so keep each to one `inline constexpr` definition).
+// its tests and the desktop tests (through tests/desktop/design_values.cpp,
+// which hands them on as compiled).
 #pragma once
 
 #include <QPoint>

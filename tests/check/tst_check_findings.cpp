@@ -91,7 +91,7 @@ QString PunctuatedTest()
 
 } // namespace
 
-class CheckFindingsTest : public QObject
+class CheckFindingsSuite : public QObject
 {
     Q_OBJECT
 
@@ -103,7 +103,7 @@ private slots:
 #endif
 };
 
-void CheckFindingsTest::findings_data()
+void CheckFindingsSuite::findings_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Findings>("expected");
@@ -195,7 +195,7 @@ void CheckFindingsTest::findings_data()
         << Cp1251(u"Буква «Ё»?\n+«Ё»\n-«Ё», «Ё»\n-«Ё» — «Ё»\n-№ «Ё»\n"_s.repeated(kQuestionCount)) << Findings{};
 }
 
-void CheckFindingsTest::findings()
+void CheckFindingsSuite::findings()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(Findings, expected);
@@ -214,7 +214,7 @@ void CheckFindingsTest::findings()
 // The DOS code page the checker reads words in, against the system
 // library's (ICU, which Qt for Windows lacks). Below 0x80 ICU's IBM table
 // gives some control bytes pictures; a question file's are ASCII.
-void CheckFindingsTest::cp866AsTheLibraryDecodesIt()
+void CheckFindingsSuite::cp866AsTheLibraryDecodesIt()
 {
     QStringDecoder library("IBM866", QStringDecoder::Flag::Stateless);
     QVERIFY(library.isValid());
@@ -225,5 +225,5 @@ void CheckFindingsTest::cp866AsTheLibraryDecodesIt()
 }
 #endif
 
-QTEST_MAIN(CheckFindingsTest)
+QTEST_MAIN(CheckFindingsSuite)
 #include "tst_check_findings.moc"

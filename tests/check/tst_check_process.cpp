@@ -62,7 +62,7 @@ QString LastLine(const QString &text)
 
 } // namespace
 
-class CheckProcessTest : public QObject
+class CheckProcessSuite : public QObject
 {
     Q_OBJECT
 
@@ -81,7 +81,7 @@ private slots:
     void fileUnchanged();
 };
 
-void CheckProcessTest::exitStatus_data()
+void CheckProcessSuite::exitStatus_data()
 {
     QTest::addColumn<QStringList>("arguments");   // "FILE" is the question file with `bytes`
     QTest::addColumn<QByteArray>("bytes");
@@ -106,7 +106,7 @@ void CheckProcessTest::exitStatus_data()
         << QStringList{"-Query.txt"} << sample << 2 << true;
 }
 
-void CheckProcessTest::exitStatus()
+void CheckProcessSuite::exitStatus()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QByteArray, bytes);
@@ -124,7 +124,7 @@ void CheckProcessTest::exitStatus()
     QCOMPARE(run.out.isEmpty(), errorText);
 }
 
-void CheckProcessTest::reportEndsWithItsVerdict()
+void CheckProcessSuite::reportEndsWithItsVerdict()
 {
     // The report ends with the verdict on exactly what the core finds.
     QTemporaryDir dir;
@@ -140,7 +140,7 @@ void CheckProcessTest::reportEndsWithItsVerdict()
     QVERIFY2(run.out.contains(u"строка 2:"_s), qPrintable(run.out));
 }
 
-void CheckProcessTest::wholeReportAsDocumented()
+void CheckProcessSuite::wholeReportAsDocumented()
 {
     // docs/checker-report.md is one report in a text block, written by
     // scripts/checker-report.sh: the page may show no word that the checker
@@ -161,7 +161,7 @@ void CheckProcessTest::wholeReportAsDocumented()
     QCOMPARE(run.out.split(u'\n'), documented.split(u'\n'));
 }
 
-void CheckProcessTest::reportNamesTheEncoding_data()
+void CheckProcessSuite::reportNamesTheEncoding_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("encodingLine");   // the report's second line
@@ -175,7 +175,7 @@ void CheckProcessTest::reportNamesTheEncoding_data()
         << Utf16Be(QString::fromUtf8(utf8)) << u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
 }
 
-void CheckProcessTest::reportNamesTheEncoding()
+void CheckProcessSuite::reportNamesTheEncoding()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, encodingLine);
@@ -188,7 +188,7 @@ void CheckProcessTest::reportNamesTheEncoding()
     QCOMPARE(run.out.split(u'\n').value(1), encodingLine);
 }
 
-void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
+void CheckProcessSuite::readsQueryTxtInTheCurrentFolder_data()
 {
     QTest::addColumn<QString>("name");   // of the one file in the folder
     QTest::addColumn<int>("status");
@@ -200,7 +200,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder_data()
         << u"Query.txt.txt"_s << 2 << u"; там есть файл «Query.txt.txt» — переименуйте его в «Query.txt»."_s;
 }
 
-void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
+void CheckProcessSuite::readsQueryTxtInTheCurrentFolder()
 {
     QFETCH(QString, name);
     QFETCH(int, status);
@@ -221,7 +221,7 @@ void CheckProcessTest::readsQueryTxtInTheCurrentFolder()
     }
 }
 
-void CheckProcessTest::answerKey()
+void CheckProcessSuite::answerKey()
 {
     const Run run = RunChecker({u"--list"_s, QStringLiteral(UTF8_SAMPLE_QUESTION_FILE)});
     QCOMPARE(run.status, 0);
@@ -240,7 +240,7 @@ void CheckProcessTest::answerKey()
     }
 }
 
-void CheckProcessTest::help()
+void CheckProcessSuite::help()
 {
     const Run run = RunChecker({u"--help"_s});
     QCOMPARE(run.status, 0);
@@ -249,14 +249,14 @@ void CheckProcessTest::help()
         QVERIFY2(run.out.contains(option), qPrintable(option));
 }
 
-void CheckProcessTest::fileUnchanged_data()
+void CheckProcessSuite::fileUnchanged_data()
 {
     QTest::addColumn<QStringList>("options");
     QTest::newRow("report") << QStringList{};
     QTest::newRow("answer key") << QStringList{u"--list"_s};
 }
 
-void CheckProcessTest::fileUnchanged()
+void CheckProcessSuite::fileUnchanged()
 {
     QFETCH(QStringList, options);
     QTemporaryDir dir;
@@ -283,5 +283,5 @@ void CheckProcessTest::fileUnchanged()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
 }
 
-QTEST_MAIN(CheckProcessTest)
+QTEST_MAIN(CheckProcessSuite)
 #include "tst_check_process.moc"

@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-class ReportWordsTest : public QObject
+class ReportWordsSuite : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private slots:
 
 // Counts with their noun, and places of lines and questions: the words
 // the report puts numbers in.
-void ReportWordsTest::countsAndPlaces_data()
+void ReportWordsSuite::countsAndPlaces_data()
 {
     QTest::addColumn<QString>("made");
     QTest::addColumn<QString>("words");
@@ -55,14 +55,14 @@ void ReportWordsTest::countsAndPlaces_data()
     QTest::newRow("question 25") << QuestionPlace(25) << u"Вопрос 25 (строки 121–125)"_s;
 }
 
-void ReportWordsTest::countsAndPlaces()
+void ReportWordsSuite::countsAndPlaces()
 {
     QFETCH(QString, made);
     QFETCH(QString, words);
     QCOMPARE(made, words);
 }
 
-void ReportWordsTest::printable_data()
+void ReportWordsSuite::printable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
@@ -81,20 +81,20 @@ void ReportWordsTest::printable_data()
         << x200.left(kShownLength - 1) + u"😀y"_s << x200.left(kShownLength - 1) + u"… (всего знаков: 202)"_s;
 }
 
-void ReportWordsTest::printable()
+void ReportWordsSuite::printable()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(Printable(text), shown);
 }
 
-void ReportWordsTest::quoted()
+void ReportWordsSuite::quoted()
 {
     QCOMPARE(Quoted(QString()), u"(пусто)"_s);
     QCOMPARE(Quoted(u"\x1b"_s), u"«␛»"_s);
 }
 
-void ReportWordsTest::markerName_data()
+void ReportWordsSuite::markerName_data()
 {
     QTest::addColumn<QString>("answerLine");
     QTest::addColumn<QString>("name");
@@ -109,14 +109,14 @@ void ReportWordsTest::markerName_data()
     QTest::newRow("a byte-order mark") << u"\ufeffДа"_s << u"невидимый знак U+FEFF"_s;
 }
 
-void ReportWordsTest::markerName()
+void ReportWordsSuite::markerName()
 {
     QFETCH(QString, answerLine);
     QFETCH(QString, name);
     QCOMPARE(MarkerName(answerLine), name);
 }
 
-void ReportWordsTest::inLines_data()
+void ReportWordsSuite::inLines_data()
 {
     QTest::addColumn<QList<int>>("lines");
     QTest::addColumn<QString>("words");
@@ -137,12 +137,12 @@ void ReportWordsTest::inLines_data()
     QTest::newRow("twenty: eight counted") << twenty << u"в строках "_s + listed + u" и ещё в 8"_s;
 }
 
-void ReportWordsTest::inLines()
+void ReportWordsSuite::inLines()
 {
     QFETCH(QList<int>, lines);
     QFETCH(QString, words);
     QCOMPARE(InLines(lines), words);
 }
 
-QTEST_MAIN(ReportWordsTest)
+QTEST_MAIN(ReportWordsSuite)
 #include "tst_report_words.moc"

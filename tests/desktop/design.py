@@ -3,63 +3,125 @@
 """The window's design as the program's own sources hold it, for checks that
 must aim at a control or look at its part of the screen.
 
-Places come from src/ui/form11_places.h, the fade's length from
-src/ui/form11.h and Button1's captions from src/quiz/test_flow.h, read as
-they stand, so that a control moved or a caption changed in the sources
-changes for every check at once. All values are in design pixels, at a scale
+The places, Button1's captions and the fade's length are the values that the
+compiler made of src/ui/form11_places.h, src/quiz/test_flow.h and
+src/ui/form11.h: design_values.cpp turns them into lines of text at compile
+time, and they are read here from the library it is built into, named by
+DESIGN_VALUES (CTest sets it). So a control moved or a caption changed in
+the sources changes for every check at once. They are read on first use, so
+that what imports the desktop harness without aiming at a control (the
+benchmarks) needs no such build. All values are in design pixels, at a scale
 of 1.
 """
 
 import os
-import re
 
-_SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src")
-_UI = os.path.join(_SRC, "ui")
+CONTROLS = ("Label1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
+            "Button1", "Button2")
+OPTIONS = ("RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4")
+
+_MARK = b"testirovanie-design-values\n"
+_values = None
 
 
-def _definitions(header):
-    """name -> tuple of ints, for every `inline constexpr TYPE kName{...}` or
-    `... kName = N;` line of the header."""
-    with open(os.path.join(_UI, header), encoding="utf-8") as f:
-        text = f.read()
+def _record():
+    """name -> the rest of its line, from the compiled record."""
+    path = os.environ.get("DESIGN_VALUES")
+    if not path:
+        raise RuntimeError("DESIGN_VALUES names no build of tests/desktop/design_values.cpp")
+    with open(path, "rb") as f:
+        data = f.read()
+    records = []
+    at = data.find(_MARK)
+    while at >= 0:
+        record = data[at + len(_MARK):data.find(b"\0", at)]
+        if record:
+            records.append(record)
+        at = data.find(_MARK, at + 1)
+    if len(records) != 1:
+        raise RuntimeError("%s holds %d records of the design's values, not one" % (path, len(records)))
     found = {}
-    for name, braced, single in re.findall(
-            r"\bk(\w+)(?:\{([-\d, ]+)\}|\s*=\s*(-?\d+)\s*;)", text):
-        found[name] = tuple(int(v) for v in (braced or single).split(","))
+    for line in records[0].decode("utf-8").splitlines():
+        name, _, value = line.partition(" ")
+        found[name] = value
     return found
 
 
-_PLACES = _definitions("form11_places.h")
+def _read():
+    record = _record()
+
+    def text(name):
+        if name not in record:
+            raise RuntimeError("the design's values have no %s" % name)
+        return record[name]
+
+    def numbers(name, size):
+        value = tuple(int(v) for v in text(name).split())
+        if len(value) != size:
+            raise RuntimeError("the design's %s has %d numbers, not %d" % (name, len(value), size))
+        return value
+
+    v = {}
+    v["CLIENT_W"], v["CLIENT_H"] = numbers("ClientSize", 2)
+    client_w, client_h = v["CLIENT_W"], v["CLIENT_H"]
+    # x, y, w, h of the controls with a fixed size.
+    geometry = v["GEOMETRY"] = {name: numbers(name + "Geometry", 4) for name in CONTROLS}
+    # The hints size themselves to their text: their upper-left corners.
+    v["HINT_PLACE"] = {name: numbers(name + "Place", 2) for name in ("Label2", "Label3")}
+    v["HINT_ENLARGED_LEFT"] = {name: numbers(name + "EnlargedLeft", 1)[0] for name in ("Label2", "Label3")}
+    # Where an option's text may begin, from the option's left edge.
+    v["OPTION_TEXT_INDENT"] = numbers("OptionTextIndent", 1)[0]
+    # Button1 before the first press, and from then on.
+    v["START_CAPTION"] = text("StartCaption")
+    v["NEXT_CAPTION"] = text("NextCaption")
+    v["EXIT_FADE_SECONDS"] = numbers("ExitFadeMilliseconds", 1)[0] / 1000
+
+    def bottom(name):
+        x, y, w, h = geometry[name]
+        return y + h
+
+    # Label1 alone, between the options and the buttons: the pointer rests
+    # here on the open window, away from every control (as in
+    # tests/tst_form11.cpp).
+    v["OPEN_AREA"] = (client_w * 3 // 4, (bottom("RadioButton4") + geometry["Button1"][1]) // 2)
+    # The open window below the buttons, between them.
+    v["BELOW_BUTTONS"] = ((geometry["Button1"][0] + geometry["Button1"][2] + geometry["Button2"][0]) // 2,
+                          (bottom("Button1") + client_h) // 2)
+    # Where the question and the four options are written.
+    v["CAPTIONS"] = (0, 0, client_w, bottom("RadioButton4"))
+    # The four options, one above the other.
+    v["OPTIONS_AREA"] = (geometry["RadioButton1"][0], geometry["RadioButton1"][1],
+                         max(geometry[o][2] for o in OPTIONS),
+                         bottom("RadioButton4") - geometry["RadioButton1"][1])
+    # Label1's lines above the first option, where the result is written.
+    v["RESULT_AREA"] = (0, 0, client_w, geometry["RadioButton1"][1])
+    return v
 
 
-def _value(name, size):
-    value = _PLACES.get(name)
-    if value is None or len(value) != size:
-        raise RuntimeError("src/ui/form11_places.h has no %d-part value k%s" % (size, name))
-    return value
+def _value(name):
+    global _values
+    if _values is None:
+        _values = _read()
+    return _values[name]
 
 
-CLIENT_W, CLIENT_H = _value("ClientSize", 2)
-CONTROLS = ("Label1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
-            "Button1", "Button2")
-# x, y, w, h of the controls with a fixed size.
-GEOMETRY = {name: _value(name + "Geometry", 4) for name in CONTROLS}
-# The hints size themselves to their text: their upper-left corners.
-HINT_PLACE = {name: _value(name + "Place", 2) for name in ("Label2", "Label3")}
-HINT_ENLARGED_LEFT = {name: _value(name + "EnlargedLeft", 1)[0] for name in ("Label2", "Label3")}
-
-OPTIONS = ("RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4")
-# Where an option's text may begin, from the option's left edge.
-OPTION_TEXT_INDENT = _value("OptionTextIndent", 1)[0]
+def __getattr__(name):
+    """The design's values (CLIENT_W, GEOMETRY, OPEN_AREA ...), read on first use."""
+    if name.isupper():
+        try:
+            return _value(name)
+        except KeyError:
+            pass
+    raise AttributeError("module %r has no attribute %r" % (__name__, name))
 
 
 def centre(name):
-    x, y, w, h = GEOMETRY[name]
+    x, y, w, h = _value("GEOMETRY")[name]
     return x + w // 2, y + h // 2
 
 
 def bottom(name):
-    x, y, w, h = GEOMETRY[name]
+    x, y, w, h = _value("GEOMETRY")[name]
     return y + h
 
 
@@ -70,45 +132,9 @@ def mark_of(x, y, w, h):
 
 def option_mark(name):
     """The place on an option's round mark in the design."""
-    return mark_of(*GEOMETRY[name])
-
-
-# Label1 alone, between the options and the buttons: the pointer rests here
-# on the open window, away from every control (as in tests/tst_form11.cpp).
-OPEN_AREA = (CLIENT_W * 3 // 4, (bottom("RadioButton4") + GEOMETRY["Button1"][1]) // 2)
-
-# The open window below the buttons, between them.
-BELOW_BUTTONS = ((GEOMETRY["Button1"][0] + GEOMETRY["Button1"][2] + GEOMETRY["Button2"][0]) // 2,
-                 (bottom("Button1") + CLIENT_H) // 2)
-
-# Where the question and the four options are written.
-CAPTIONS = (0, 0, CLIENT_W, bottom("RadioButton4"))
-# The four options, one above the other.
-OPTIONS_AREA = (GEOMETRY["RadioButton1"][0], GEOMETRY["RadioButton1"][1],
-                max(GEOMETRY[o][2] for o in OPTIONS),
-                bottom("RadioButton4") - GEOMETRY["RadioButton1"][1])
-# Label1's lines above the first option, where the result is written.
-RESULT_AREA = (0, 0, CLIENT_W, GEOMETRY["RadioButton1"][1])
-
-
-def _caption(name):
-    """The text of `inline constexpr char16_t kNAME[] = u"...";` in test_flow.h."""
-    with open(os.path.join(_SRC, "quiz", "test_flow.h"), encoding="utf-8") as f:
-        found = re.search(r"\bk%s\[\]\s*=\s*u\"([^\"]*)\";" % name, f.read())
-    if not found:
-        raise RuntimeError("src/quiz/test_flow.h has no caption k%s" % name)
-    return found.group(1)
-
-
-# Button1 before the first press, and from then on.
-START_CAPTION = _caption("StartCaption")
-NEXT_CAPTION = _caption("NextCaption")
+    return mark_of(*_value("GEOMETRY")[name])
 
 
 def exit_fade():
     """How long «Выход» fades the window out, in seconds."""
-    with open(os.path.join(_UI, "form11.h"), encoding="utf-8") as f:
-        found = re.search(r"\bkExitFade\{(\d+)\}", f.read())
-    if not found:
-        raise RuntimeError("src/ui/form11.h has no kExitFade{N}")
-    return int(found.group(1)) / 1000
+    return _value("EXIT_FADE_SECONDS")

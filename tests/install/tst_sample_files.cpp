@@ -10,7 +10,7 @@
 
 #include "fixture_files.h"
 
-class SampleFilesTest : public QObject
+class SampleFilesSuite : public QObject
 {
     Q_OBJECT
 
@@ -19,7 +19,7 @@ private slots:
     void bothSamplesHoldTheSameTest();
 };
 
-void SampleFilesTest::utf8SampleIsUtf8WithLf()
+void SampleFilesSuite::utf8SampleIsUtf8WithLf()
 {
     const QByteArray bytes = ReadAll(UTF8_SAMPLE_QUESTION_FILE);
     QVERIFY2(!bytes.contains('\r'), "the UTF-8 sample has CR bytes");
@@ -33,7 +33,7 @@ void SampleFilesTest::utf8SampleIsUtf8WithLf()
     QVERIFY(text.contains(u"Какая река самая длинная в Европе?"));
 }
 
-void SampleFilesTest::bothSamplesHoldTheSameTest()
+void SampleFilesSuite::bothSamplesHoldTheSameTest()
 {
     QuestionTable windows1251;
     QuestionTable utf8;
@@ -49,5 +49,5 @@ void SampleFilesTest::bothSamplesHoldTheSameTest()
     }
 }
 
-QTEST_APPLESS_MAIN(SampleFilesTest)
+QTEST_APPLESS_MAIN(SampleFilesSuite)
 #include "tst_sample_files.moc"
