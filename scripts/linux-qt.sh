@@ -28,10 +28,11 @@ options=(
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF -DINPUT_opengl=no
-    # The X platform alone. Xlib stays: without it Qt sets a window's title
-    # only as _NET_WM_NAME, and not the WM_NAME that older window managers,
-    # task bars and tools read.
-    -DFEATURE_xcb=ON -DFEATURE_xcb_xlib=ON -DFEATURE_xlib=ON -DFEATURE_xkbcommon=ON
+    # The X platform alone, through xcb without Xlib: linked statically,
+    # Xlib's XCloseDisplay frees what it does not own when Qt ends (abort,
+    # "double free or corruption"). Without Xlib Qt names a window only by
+    # _NET_WM_NAME; src/ui/window_name_x11.cpp adds WM_NAME.
+    -DFEATURE_xcb=ON -DFEATURE_xcb_xlib=OFF -DFEATURE_xlib=OFF -DFEATURE_xkbcommon=ON
     -DFEATURE_eglfs=OFF -DFEATURE_linuxfb=OFF -DFEATURE_vnc=OFF -DFEATURE_directfb=OFF
     -DFEATURE_libinput=OFF -DFEATURE_evdev=OFF -DFEATURE_tslib=OFF -DFEATURE_mtdev=OFF
     -DFEATURE_libudev=OFF -DFEATURE_kms=OFF -DFEATURE_glib=OFF -DFEATURE_gtk3=OFF
