@@ -26,6 +26,12 @@ job=linux
 TESTIROVANIE_LINUX_QT=$("$root/scripts/linux-qt.sh")
 export TESTIROVANIE_LINUX_QT
 
+# A build folder configured against another static Qt starts afresh: CMake
+# would keep the Qt it found first.
+if [ -f "$build_dir/CMakeCache.txt" ] &&
+   ! grep -qF "Qt6_DIR:PATH=$TESTIROVANIE_LINUX_QT/" "$build_dir/CMakeCache.txt"; then
+    rm -rf -- "$build_dir"
+fi
 cmake -S "$root" --preset linux-static -B "$build_dir" \
     -DBUILD_TESTING="$([ "$purpose" = test ] && echo ON || echo OFF)"
 cmake --build "$build_dir" --parallel "$(nproc)"
@@ -59,7 +65,9 @@ lintian --fail-on error,warning --display-info "$deb" || fail "lintian"
 # window drawn in the bare root with.
 reference=
 [ -x "$root/build/src/app/testirovanie" ] && reference="$root/build/src/app/testirovanie"
-bash "$root/tests/linux/bare_roots.sh" "$build_dir" "$build_dir/screenshots" $reference ||
+# The design's values, which the desktop harness reads, from this build.
+DESIGN_VALUES="$build_dir/tests/desktop/libdesign_values.a" \
+    bash "$root/tests/linux/bare_roots.sh" "$build_dir" "$build_dir/screenshots" $reference ||
     fail "the packages in bare roots"
 
 echo "== what the program is made of"

@@ -4,6 +4,41 @@
 
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
+namespace {
+
+// Where a system has no fontconfig configuration (fonts.conf), fontconfig
+// would draw with its bare defaults, hinted otherwise than a desktop's, and
+// complain on stderr: then the settings that Debian's configuration gives,
+// held in memory. No font folders, so that nothing is scanned or cached: the
+// carried faces are all there is on such a system.
+constexpr char kRendering[] = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="pattern"><edit name="hintstyle" mode="append"><const>hintslight</const></edit></match>
+  <match target="pattern"><edit name="antialias" mode="append"><bool>true</bool></edit></match>
+  <match target="pattern"><edit name="lcdfilter" mode="append"><const>lcddefault</const></edit></match>
+</fontconfig>
+)";
+
+// Before main, as Qt takes fontconfig's configuration at its first font.
+const bool kRenderingSet [[maybe_unused]] = [] {
+    if (FcChar8 *file = FcConfigFilename(nullptr)) {
+        FcStrFree(file);
+        return false;
+    }
+    FcConfig *config = FcConfigCreate();
+    const bool set = config
+        && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kRendering), FcTrue)
+        && FcConfigSetCurrent(config);
+    if (config)
+        FcConfigDestroy(config);
+    return set;
+}();
+
+} // namespace
+
 // The self-contained Linux program runs on systems with other fonts than
 // Debian's, or none: it brings the chancery hand and the sans serif face
 // that the Debian build draws with (fontconfig's "Sans Serif" there).

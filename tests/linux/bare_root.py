@@ -10,7 +10,8 @@ usage: bare_root.py ROOT PROGRAM CHECKER SAMPLE_FOLDER SHOT.png [REFERENCE]
 PROGRAM, CHECKER and SAMPLE_FOLDER are paths inside ROOT as seen from
 outside. The checker reads the sample and finds it ready; the program
 starts on the sample and shows its window, whose picture goes to SHOT.png;
-then it runs a whole test to the result in a folder of the root: the first
+then it runs a whole test to the result in a folder of the root (the first
+question and the result go to SHOT-question.png and SHOT-result.png): the first
 12 questions with every answer marked "+", the first option picked every
 time, so that the result is drawn in navy, which nothing else in the window
 is. With REFERENCE (the Debian build's program, on the same sample outside
@@ -30,14 +31,16 @@ sys.path.insert(0, os.path.join(_HERE, "..", "desktop"))
 
 import design
 from quiz_run import all_or_none_fixture, file_bytes
-from desktop import Session, check, log, run_checks, wait_until
+from desktop import TITLE, Session, check, log, run_checks, wait_until
 
 IN_ROOT = [sys.executable, os.path.join(_HERE, "in_root.py")]
 NAVY = (0, 0, 128)
 
 
 def check_sample(root, checker, sample):
-    done = subprocess.run(IN_ROOT + [root, checker, os.path.join(sample, "Query.txt")], cwd=root,
+    # The file as the checker sees it, inside the root.
+    inside = "/" + os.path.relpath(os.path.join(sample, "Query.txt"), root)
+    done = subprocess.run(IN_ROOT + [root, checker, inside], cwd=root,
                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=60)
     report = done.stdout.decode(errors="replace")
     log("the checker in the root says:\n" + report.strip())
@@ -45,9 +48,26 @@ def check_sample(root, checker, sample):
     check("Query.txt" in report, "the checker's report does not name the file it read")
 
 
+def program_window(session):
+    """The program's window, found by its class and checked by its title: in
+    a root without the X locale files Xlib cannot write a Russian WM_NAME,
+    which xdotool searches, while _NET_WM_NAME, which window managers and
+    task bars show, is the program's own UTF-8."""
+    def probe():
+        out = session.run(["xdotool", "search", "--onlyvisible", "--classname", "^testirovanie$"],
+                          check_status=False)
+        for window in out.split():
+            if session.window_name(int(window)) == TITLE:
+                return int(window)
+        return None
+    win = wait_until(probe, 10, "a window titled %r showing" % TITLE)
+    log("its %s" % session.xprop(win, "WM_NAME"))
+    return win
+
+
 def idle_window(session, shot=None):
     """The window before the test: its pixels, once its first paint is in."""
-    win = session.main_window_id()
+    win = program_window(session)
     session.rest_pointer(win, settle=0)
     x, y, w, h = session.geometry(win)
     session.settled_region((x, y, w, h))
@@ -56,8 +76,8 @@ def idle_window(session, shot=None):
     return session.screenshot().region(x, y, w, h)
 
 
-def run_to_result(session):
-    win = session.main_window_id()
+def run_to_result(session, shot):
+    win = program_window(session)
     result_area = session.area(win, design.RESULT_AREA)
 
     def navy():
@@ -72,8 +92,12 @@ def run_to_result(session):
             time.sleep(0.1)
         session.click_control(win, "Button1")
         time.sleep(0.5 if press == 1 else 0.15)
+        if press == 1:
+            session.rest_pointer(win)
+            session.save_screenshot(shot.replace(".png", "-question.png"), session.geometry(win))
     session.rest_pointer(win, settle=0)
     count = wait_until(navy, 5, "", interval=0.1, fail_on_timeout=False)
+    session.save_screenshot(shot.replace(".png", "-result.png"), session.geometry(win))
     log("%d navy pixels in the result" % count)
     check(count >= 500, "the result is not drawn in navy (%d pixels); not 12 right answers" % count)
     check(session.app_running(), "the program ended during the test")
@@ -94,7 +118,7 @@ def main(argv):
         with open(os.path.join(sample, "Query.txt"), "rb") as f:
             questions = f.read()
         with Session(reference, questions, accessibility=False) as session:
-            expected = idle_window(session)
+            expected = idle_window(session, shot.replace(".png", "-debian-build.png"))
         check(len(seen) == len(expected) and len(seen[0]) == len(expected[0]),
               "the window in the root is %dx%d, the Debian build's %dx%d"
               % (len(seen[0]), len(seen), len(expected[0]), len(expected)))
@@ -107,7 +131,7 @@ def main(argv):
     try:
         with Session(program, file_bytes(all_or_none_fixture(12), "cp1251"), accessibility=False,
                      launcher=IN_ROOT + [root], workdir=work) as session:
-            run_to_result(session)
+            run_to_result(session, shot)
     finally:
         shutil.rmtree(work)
 
