@@ -50,8 +50,8 @@ protected:
         if (window && event->type() == QEvent::PlatformSurface
             && static_cast<QPlatformSurfaceEvent *>(event)->surfaceEventType()
                    == QPlatformSurfaceEvent::SurfaceCreated) {
-            connect(window, &QWindow::windowTitleChanged, this, [window] { WriteWmName(window); },
-                    Qt::UniqueConnection);
+            // Once for each native window, which a window gets only once.
+            connect(window, &QWindow::windowTitleChanged, window, [window] { WriteWmName(window); });
             WriteWmName(window);
         }
         return false;

@@ -5,6 +5,9 @@
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -24,10 +27,11 @@ constexpr char kRendering[] = R"(<?xml version="1.0"?>
 
 // Before main, as Qt takes fontconfig's configuration at its first font.
 const bool kRenderingSet [[maybe_unused]] = [] {
-    if (FcChar8 *file = FcConfigFilename(nullptr)) {
-        FcStrFree(file);
+    // Asked of the files, not of fontconfig: asking it loads its default
+    // configuration, complaint and all.
+    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")
+        || access("/etc/fonts/fonts.conf", F_OK) == 0)
         return false;
-    }
     FcConfig *config = FcConfigCreate();
     const bool set = config
         && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kRendering), FcTrue)
