@@ -43,8 +43,8 @@ ls -l "$build_dir"/testirovanie-*-linux-x86_64.*
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
-# The desktop suite, the same checks as on the Debian build.
-ctest --test-dir "$build_dir" --label-regex desktop --output-on-failure --parallel "$(nproc)" ||
+# The desktop suite, the same checks as on the Debian build, and the ABI gate's own check.
+ctest --test-dir "$build_dir" --label-regex 'desktop|linux' --output-on-failure --parallel "$(nproc)" ||
     fail "the desktop suite on the self-contained program"
 
 deb=$(ls "$build_dir"/testirovanie-*-linux-x86_64.deb)
