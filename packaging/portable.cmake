@@ -13,9 +13,10 @@ install(FILES copyright DESTINATION . RENAME copyright.txt ${portable})
 install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION . RENAME COPYING.txt ${portable})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/testirovanie.1 ${CMAKE_CURRENT_BINARY_DIR}/testirovanie-check.1
         DESTINATION man ${portable})
-# A menu entry that starts the program in its own folder, wherever that is:
-# the launcher hands the entry's own path (%k) to the shell.
+# The menu entry, and the script that puts it into the user's own menu with
+# the unpacked folder's place written in.
 install(FILES testirovanie-portable.desktop DESTINATION . RENAME testirovanie.desktop ${portable})
+install(PROGRAMS menu-entry.sh DESTINATION . ${portable})
 
 # The .deb's lintian overrides, why each is there written above it; for the
 # DEB generator alone (cpack.cmake).

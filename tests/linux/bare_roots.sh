@@ -9,6 +9,7 @@
 # chroot. The X display reaches the root through its socket folder, bound
 # into the root's /tmp (where binding is not allowed, through the display's
 # abstract socket, which a chroot does not hide). Screenshots go to SHOTS.
+# The .tar.gz's menu-entry.sh is run too, into a menu of the test's own.
 # Usage: tests/linux/bare_roots.sh PACKAGE_FOLDER SHOTS [REFERENCE_PROGRAM]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -70,6 +71,13 @@ mkdir "$scratch/tgz"
 tar -xzf "$tgz" -C "$scratch/tgz"
 top=$(basename "$tgz" .tar.gz)
 check_root tgz "$scratch/tgz/$top" . .
+# The folder's menu entry, put into a menu of the test's own: valid, and
+# naming this folder's program and this folder.
+entry=$(XDG_DATA_HOME="$scratch/menu" sh "$scratch/tgz/$top/menu-entry.sh")
+desktop-file-validate "$entry" || { echo "FAIL: the folder's menu entry" >&2; failures=$((failures + 1)); }
+grep -qxF "Exec=\"$scratch/tgz/$top/testirovanie\"" "$entry" && grep -qxF "Path=$scratch/tgz/$top" "$entry" ||
+    { echo "FAIL: the folder's menu entry names another program or folder: $(cat "$entry")" >&2
+      failures=$((failures + 1)); }
 
 if (( failures )); then
     echo "$failures bare root(s) failed" >&2
