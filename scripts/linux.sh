@@ -70,6 +70,12 @@ DESIGN_VALUES="$build_dir/tests/desktop/libdesign_values.a" \
     bash "$root/tests/linux/bare_roots.sh" "$build_dir" "$build_dir/screenshots" $reference ||
     fail "the packages in bare roots"
 
+# The .deb installed by an older Debian's own dpkg, in a root that
+# debootstrap makes (once, then cached), and the program run there.
+DESIGN_VALUES="$build_dir/tests/desktop/libdesign_values.a" \
+    bash "$root/tests/linux/minbase_root.sh" "$deb" "$build_dir/screenshots" ||
+    fail "the .deb in a minbase root"
+
 echo "== what the program is made of"
 stripped="$build_dir/testirovanie.stripped"
 strip -o "$stripped" "$build_dir/src/app/testirovanie"
