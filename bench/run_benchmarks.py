@@ -6,9 +6,13 @@ value, the baseline's value measured in the same run, and their ratio.
 
 With --windows WINDOWS_BUILD_DIR it times only the start-up of the Windows
 program and its start screen under Wine, and the program against itself.
+With --linux-static STATIC_BUILD_DIR it times only the start-up of the
+self-contained Linux program against the program of BUILD_DIR (the Debian
+build), and tells what the self-contained program is made of.
 
 usage: run_benchmarks.py BUILD_DIR SOURCE_DIR [--pairs N] [--same] [--rounds N] [--only startup]
        run_benchmarks.py BUILD_DIR SOURCE_DIR --windows WINDOWS_BUILD_DIR [--runs N]
+       run_benchmarks.py BUILD_DIR SOURCE_DIR --linux-static STATIC_BUILD_DIR [--pairs N]
 """
 
 import argparse
@@ -37,11 +41,12 @@ def first_frame(probe, workdir, program, env, args=(), managed=False):
     return float(fields["first_frame_ms"]), int(fields["max_rss_kib"])
 
 
-def startup(build, source, pairs, same=False):
+def startup(build, source, pairs, same=False, against=None):
     """The program (A) against its start screen (B), or against itself when
-    same, in pairs taken A B, then B A, so that neither always starts right
-    after the other's end. Returns each pair's ratio of first frames, A's
-    and B's first frames in ms and their peak memory in KiB."""
+    same, or against the program against names, in pairs taken A B, then
+    B A, so that neither always starts right after the other's end. Returns
+    each pair's ratio of first frames, A's and B's first frames in ms and
+    their peak memory in KiB."""
     # The tests' own private desktop, without a window manager: the first
     # frame is the program's, not a frame's.
     with desktop.Session(window_manager=False, accessibility=False) as session:
@@ -49,6 +54,8 @@ def startup(build, source, pairs, same=False):
         examples = os.path.join(source, "examples")   # the start screen reads nothing there
         program = os.path.join(build, "src", "app", "testirovanie")
         programs = {"A": program, "B": program if same else os.path.join(build, "bench", "start_screen")}
+        if against:
+            programs = {"A": against, "B": program}
         for path in programs.values():   # one unmeasured start each, to warm the caches
             first_frame(probe, examples, path, session.env)
         ratios, times, memory = [], {"A": [], "B": []}, {"A": [], "B": []}
@@ -110,6 +117,40 @@ def wine_startup(build, windows_build, source, runs):
             print(f"  {name}: quartiles {quartiles[0]:.1f} / {quartiles[1]:.1f} / "
                   f"{quartiles[2]:.1f} ms, fastest {min(values):.1f} ms", flush=True)
         return {name: statistics.median(values) for name, values in times.items()}
+
+
+def linux_static_main(args):
+    """The self-contained program (A) against the Debian build's (B) on the
+    same desktop, and its size by part."""
+    static = os.path.join(args.linux_static, "src", "app", "testirovanie")
+    print(f"machine: {os.cpu_count()} cores; load average before: {load_average()}", flush=True)
+    print(f"self-contained start-up: {args.pairs} pairs, A B and B A in turn, under Xvfb ...",
+          flush=True)
+    ratios, times, memory = startup(args.build, args.source, args.pairs, against=static)
+    quartiles = statistics.quantiles(ratios, n=4)
+    print(f"  pairs' ratios: quartiles {quartiles[0]:.3f} / {quartiles[1]:.3f} / {quartiles[2]:.3f}",
+          flush=True)
+    ours, base = statistics.median(times["A"]), statistics.median(times["B"])
+    ratio = statistics.median(ratios)
+    table = Table()
+    table.add("self-contained start-up to first frame (median of pairs' ratios)", f"{ours:.1f} ms",
+              f"{base:.1f} ms Debian build", f"{ratio:.3f}", "<= 1.05", ratio <= 1.05)
+    ours_m, base_m = (statistics.median(memory[side]) / 1024 for side in "AB")
+    table.add("peak resident memory (median)", f"{ours_m:.2f} MiB", f"{base_m:.2f} MiB Debian build",
+              f"{ours_m - base_m:+.2f} MiB")
+    print()
+    table.print()
+    print("\nthe self-contained program by part (stripped, as packaged):", flush=True)
+    stripped = os.path.join(tempfile.mkdtemp(prefix="testirovanie-bench."), "testirovanie")
+    try:
+        subprocess.run(["strip", "-o", stripped, static], check=True)
+        qt = os.environ["TESTIROVANIE_LINUX_QT"]
+        subprocess.run([sys.executable, os.path.join(args.source, "scripts", "exe_parts.py"),
+                        static + ".map", stripped, "--build", args.linux_static, "--qt", qt,
+                        "--compiler", "c++"], check=True)
+    finally:
+        shutil.rmtree(os.path.dirname(stripped), ignore_errors=True)
+    print(f"\nload average after: {load_average()}")
 
 
 def windows_main(args):
@@ -217,7 +258,13 @@ def main():
     parser.add_argument("--only", choices=("startup",))
     parser.add_argument("--windows", metavar="WINDOWS_BUILD_DIR")
     parser.add_argument("--runs", type=int, default=15, help="with --windows: runs each")
+    parser.add_argument("--linux-static", metavar="STATIC_BUILD_DIR")
     args = parser.parse_args()
+    if args.linux_static:
+        if args.pairs < 10:
+            sys.exit("at least 10 start-up pairs")
+        linux_static_main(args)
+        return
     if args.windows:
         if args.runs < 10:
             sys.exit("at least 10 start-up runs each")

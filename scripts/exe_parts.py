@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""Tells what testirovanie.exe is made of, by part (the program's own
+"""Tells what testirovanie.exe, or the self-contained Linux testirovanie, is
+made of, by part (the program's own
 libraries, Qt Core, Qt Gui, the platform plugin, HarfBuzz, libstdc++, the
 carried font, ...), from the map that the linker wrote beside it: the bytes
 of every input section that the link kept in the file, summed by the part
 its library or object belongs to. Where the file lies says whose it is: the
 build tree holds the program's own, the static Qt's prefix Qt (by module,
 plugin or bundled library), the cross compiler's library folders the
-run-time and the Windows import libraries. A part from anywhere else fails
+run-time and the Windows import libraries (for Linux: the C library and
+Debian's static archives, by library). A part from anywhere else fails
 the run, naming it, rather than being counted as something it is not.
 Uninitialised data takes no room in the file and is left out; what the map
 does not account for (the file's headers, alignment) is the difference to
@@ -17,7 +19,7 @@ the most.
 
 usage: exe_parts.py MAP EXE --build DIR --qt PREFIX --compiler CXX [--top N]
   DIR: the build tree, which the map's relative paths start from;
-  PREFIX: the static Qt; CXX: the cross compiler, asked for its library folders.
+  PREFIX: the static Qt; CXX: the (cross) compiler, asked for its library folders.
 """
 
 import argparse
@@ -27,7 +29,7 @@ import subprocess
 import sys
 
 # Output sections that take no room in the file.
-NOT_IN_FILE = (".bss", ".tls$ZZZ")
+NOT_IN_FILE = (".bss", ".tbss", ".tls$ZZZ")
 
 # Input section with its place, size and origin on one line, or on the line
 # after its name when the name is long.
@@ -43,14 +45,36 @@ BUNDLED = {"Harfbuzz": "HarfBuzz", "Freetype": "FreeType", "Libpng": "libpng", "
            "ZLIB": "zlib"}
 # Qt's plugins by the name of their library or of their start-up object.
 PLUGINS = {"qwindows": "the windows platform plugin", "QWindowsIntegrationPlugin": "the windows platform plugin",
-           "qwindowsvistastyle": "the Vista style", "QWindowsVistaStylePlugin": "the Vista style"}
+           "qwindowsvistastyle": "the Vista style", "QWindowsVistaStylePlugin": "the Vista style",
+           "qxcb": "the xcb platform plugin", "QXcbIntegrationPlugin": "the xcb platform plugin",
+           "qoffscreen": "the offscreen platform plugin",
+           "QOffscreenIntegrationPlugin": "the offscreen platform plugin"}
 RUN_TIME = "C run-time (MinGW-w64, libgcc, winpthread)"
+# The self-contained Linux program's libraries: Debian's static archives, and
+# the two that scripts/linux-qt.sh builds into the Qt prefix.
+LINUX_LIBRARIES = {"libxkbcommon": "xkbcommon", "libdbus-1": "libdbus", "libxcb": "libxcb",
+                   "libXau": "libxcb", "libXdmcp": "libxcb", "libX11": "Xlib", "libbsd": "libbsd, libmd",
+                   "libmd": "libbsd, libmd", "libfontconfig": "fontconfig", "libexpat": "expat",
+                   "libfreetype": "FreeType", "libpng16": "libpng", "libz": "zlib",
+                   "libbrotlicommon": "Brotli", "libbrotlidec": "Brotli"}
+LINUX_RUN_TIME = "C run-time (glibc, libgcc)"
+LINUX_RUN_TIME_LIBRARIES = {"libc.a", "libm.a", "libm-2.36.a", "libmvec.a", "libpthread.a", "libdl.a",
+                            "librt.a", "libgcc.a", "libgcc_eh.a"}
 RUN_TIME_LIBRARIES = {"libgcc.a", "libgcc_eh.a", "libwinpthread.a", "libpthread.a", "libmingw32.a", "libmingwex.a",
                       "libmsvcrt.a", "libmoldname.a"}
 
 
 class Unplaced(Exception):
     pass
+
+
+def linux_library(name):
+    """The part that a Linux library archive such as libxcb-icccm.a belongs to."""
+    stem = re.sub(r"\.a$", "", name)
+    for prefix, label in LINUX_LIBRARIES.items():
+        if stem == prefix or stem.startswith(prefix + "-"):
+            return label
+    return None
 
 
 def inside(path, folder):
@@ -67,10 +91,12 @@ def split_origin(origin):
 class Places:
     """Where each kind of input file lies, resolved as the file system has it."""
 
-    def __init__(self, build, qt, compiler):
+    def __init__(self, build, qt, compiler, linux=False):
         self.build = os.path.realpath(build)
         self.qt = os.path.realpath(qt)
         self.run_time = self._library_folders(compiler)
+        # The self-contained Linux program, rather than the Windows one.
+        self.linux = linux
 
     @staticmethod
     def _library_folders(compiler):
@@ -99,6 +125,8 @@ class Places:
         if inside(path, self.qt):
             return self._qt(os.path.relpath(path, self.qt), name, member, origin)
         if any(inside(path, d) for d in self.run_time):
+            if self.linux:
+                return self._linux_run_time(name, origin)
             return self._run_time(name)
         raise Unplaced(origin)
 
@@ -106,7 +134,8 @@ class Places:
         if name.endswith(".res"):
             return "the program's icon and version"
         if "carried_fonts" in path:
-            return "the carried fonts (Z003, Liberation Sans)"
+            return ("the carried fonts (Z003, Liberation Sans, DejaVu Sans)" if self.linux
+                    else "the carried fonts (Z003, Liberation Sans)")
         library = re.fullmatch(r"lib(.+)\.a", name)
         if library:
             return "the program's own: " + library.group(1)
@@ -138,6 +167,18 @@ class Places:
         plugin = re.fullmatch(r"plugins/\w+/lib(\w+)\.a", relative)
         if plugin:
             return "Qt's plugin " + plugin.group(1)
+        if relative.startswith("lib/") and linux_library(name):
+            return linux_library(name)
+        raise Unplaced(origin)
+
+    @staticmethod
+    def _linux_run_time(name, origin):
+        if name in ("libstdc++.a", "libsupc++.a"):
+            return "libstdc++"
+        if name in LINUX_RUN_TIME_LIBRARIES or name.endswith(".o"):
+            return LINUX_RUN_TIME
+        if linux_library(name):
+            return linux_library(name)
         raise Unplaced(origin)
 
     @staticmethod
@@ -196,7 +237,9 @@ def main():
     parser.add_argument("--compiler", required=True)
     parser.add_argument("--top", type=int, default=0)
     args = parser.parse_args()
-    places = Places(args.build, args.qt, args.compiler)
+    with open(args.exe, "rb") as f:
+        elf = f.read(4) == b"\x7fELF"
+    places = Places(args.build, args.qt, args.compiler, linux=elf)
     sizes, objects, unplaced = {}, {}, {}
     for origin, size in input_sections(args.map):
         try:

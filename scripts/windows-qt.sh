@@ -63,32 +63,7 @@ options=(
 # widgets, rubber bands, size grips. What the program does not reach of
 # them, its link leaves out.
 
-switched_off=(
-    # No image-format plugins, and no image formats in Qt Gui but PNG and
-    # XPM: the program makes its icon at build time and loads no image.
-    imageformatplugin imageformat_bmp imageformat_ppm imageformat_xbm image_heuristic_mask
-    image_text imageio_text_loading movie picture pdf raster_64bit raster_fp
-    # Text: the program's labels are plain text. (The rich-text parser
-    # stays, for the tooltip that wraps a cut question or answer.)
-    cssparser textodfwriter textmarkdownreader textmarkdownwriter undocommand
-    undostack undogroup
-    # The desktop's services that the window never asks for.
-    sessionmanager systemtrayicon desktopservices whatsthis
-    # Qt Core.
-    mimetype mimetype_database sharedmemory systemsemaphore filesystemwatcher translation future
-    gestures commandlineparser timezone datetimeparser jalalicalendar hijricalendar
-    islamiccivilcalendar xmlstream xmlstreamreader xmlstreamwriter sha3_fast
-    # Models beyond what the Vista style draws, completers, Qt Test's model tester.
-    proxymodel stringlistmodel filesystemmodel listwidget treewidget tablewidget columnview
-    datawidgetmapper completer itemmodeltester
-    # Widgets and styles the window does not have. (Tooltips stay: a cut
-    # question or answer is offered whole in one.)
-    style_fusion style_stylesheet effects commandlinkbutton datetimeedit calendarwidget
-    textbrowser syntaxhighlighter splashscreen splitter formlayout lcdnumber contextmenu toolbox
-    mdiarea statusbar dial scroller graphicsview graphicseffect statustip
-    keysequenceedit colordialog filedialog fontdialog progressdialog errormessage wizard
-    fontcombobox
-)
+source "$root/scripts/qt-switched-off.sh"
 for feature in "${switched_off[@]}"; do
     options+=("-DFEATURE_$feature=OFF")
 done
@@ -117,32 +92,8 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 
-# The source package through a private apt configuration: the machine's
-# Debian entries as deb-src, with lists and downloads in the scratch folder,
-# so the machine's own sources and lists stay as they are.
-apt_dir="$work/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/cache" "$apt_dir/sources.list.d"
-: > "$apt_dir/sources.list"
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$list" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]\(.*debian.*\)$/deb-src \1/p' "$list" >> "$apt_dir/sources.list"
-done
-for sources in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$sources" ] || continue
-    awk 'BEGIN { RS = ""; ORS = "\n\n" }
-         /URIs:[^\n]*debian/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
-        "$sources" > "$apt_dir/sources.list.d/$(basename "$sources")"
-done
-apt_options=(
-    -o "Dir::Etc::sourcelist=$apt_dir/sources.list"
-    -o "Dir::Etc::sourceparts=$apt_dir/sources.list.d"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::Cache=$apt_dir/cache"
-    -o "Dir::Cache::archives=$apt_dir/archives"
-    -o "APT::Sandbox::User=$(id -un)"
-)
-apt-get "${apt_options[@]}" update
-(cd "$work" && apt-get "${apt_options[@]}" source qt6-base)
+source "$root/scripts/debian-source.sh"
+debian_source "$work" qt6-base
 source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
 [ -n "$source_dir" ] || { echo "Debian's qt6-base source is not Qt $qt_version" >&2; exit 1; }
 

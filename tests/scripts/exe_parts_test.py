@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-"""scripts/exe_parts.py on a small linker map: each input file is placed by
-the folder it lies in (the build tree, the Qt prefix, the compiler's library
-folders), and a file from anywhere else fails the run, named.
+"""scripts/exe_parts.py on small linker maps, of the Windows program and of
+the self-contained Linux one: each input file is placed by the folder it
+lies in (the build tree, the Qt prefix, the compiler's library folders), and
+a file from anywhere else fails the run, named.
 
 usage: exe_parts_test.py EXE_PARTS COMPILER
 """
@@ -48,72 +49,104 @@ def write_map(path, origins):
         f.write("/DISCARD/\n")
 
 
+def run_case(exe_parts, compiler, scratch, exe_name, header, placed, strays):
+    """Runs exe_parts on a map of placed (origin, size, part) and checks each
+    part's bytes; then with the strays added, which must fail it, named."""
+    build = os.path.join(scratch, "build-" + exe_name)
+    qt = os.path.join(scratch, "qt-" + exe_name)
+    for folder in (build, qt):
+        os.mkdir(folder)
+    placed = [(origin.replace("QT", qt), size, label) for origin, size, label in placed]
+    strays = [origin.replace("QT", qt) for origin in strays]
+    total = sum(size for _, size, _ in placed)
+    exe = os.path.join(build, exe_name)
+    with open(exe, "wb") as f:
+        f.write(header + b"\0" * (total + 4000 - len(header)))
+    map_path = os.path.join(build, exe_name + ".map")
+    command = [sys.executable, exe_parts, map_path, exe, "--build", build, "--qt", qt,
+               "--compiler", compiler]
+
+    write_map(map_path, [(origin, size) for origin, size, _ in placed])
+    result = subprocess.run(command, capture_output=True, text=True)
+    check(result.returncode == 0, "%s: a map with every file placed fails: %s" % (exe_name, result.stderr))
+    rows = {}
+    for line in result.stdout.splitlines():
+        row = re.match(r"^(.*?)\s+(-?\d+\.\d{3}) MB", line)
+        if row:
+            rows[row.group(1)] = round(float(row.group(2)) * 1e6)
+    expected = {}
+    for _, size, label in placed:
+        expected[label] = expected.get(label, 0) + size
+    for label, size in expected.items():
+        check(rows.get(label) == size, "%s: %s: %s bytes, not %d" % (exe_name, label, rows.get(label), size))
+    check(rows.get("headers and alignment") == 4000,
+          "%s: headers and alignment: %s, not 4000" % (exe_name, rows.get("headers and alignment")))
+
+    write_map(map_path, [(origin, size) for origin, size, _ in placed] + [(s, 2000) for s in strays])
+    result = subprocess.run(command, capture_output=True, text=True)
+    check(result.returncode != 0, "%s: a map with files from elsewhere passes" % exe_name)
+    for stray in strays:
+        check(stray in result.stderr, "%s: the failure does not name %s: %s" % (exe_name, stray, result.stderr))
+    check("the program's own" not in result.stdout, "%s: a failed run still prints its table" % exe_name)
+
+
 def main():
     exe_parts, compiler = sys.argv[1:]
+    run_time = run_time_folder(compiler)
+    windows = [
+        ("src/quiz/libquiz.a(test_flow.cpp.obj)", 17000, "the program's own: quiz"),
+        ("src/ui/libwindow_text.a(text_fit.cpp.obj)", 33000, "the program's own: window_text"),
+        ("CMakeFiles/testirovanie.dir/src/app/main.cpp.obj", 4000, "the program's own: testirovanie"),
+        ("src/ui/CMakeFiles/window_text_resources_1.dir/.rcc/qrc_carried_fonts.cpp.obj", 16000,
+         "the carried fonts (Z003, Liberation Sans)"),
+        ("CMakeFiles/testirovanie.dir/src/app/testirovanie.rc.res", 5000,
+         "the program's icon and version"),
+        ("QT/lib/libQt6Core.a(qstring.cpp.obj)", 97000, "Qt Core"),
+        ("QT/lib/libQt6Core.a(inflate.c.obj)", 8000, "zlib"),
+        ("QT/lib/libQt6Widgets.a(qwidget.cpp.obj)", 129000, "Qt Widgets"),
+        ("QT/lib/libQt6BundledHarfbuzz.a(hb-ot-layout.cc.obj)", 10000, "HarfBuzz"),
+        ("QT/plugins/platforms/libqwindows.a(qwindowsintegration.cpp.obj)", 3000,
+         "the windows platform plugin"),
+        ("QT/lib/objects-Release/Gui_resources_1/.rcc/qrc_gui_shaders.cpp.obj", 12000, "Qt Gui"),
+        ("QT/lib/objects-Release/QWindowsVistaStylePlugin_init/"
+         "QWindowsVistaStylePlugin_init.cpp.obj", 13000, "the Vista style"),
+        (run_time + "/libstdc++.a(string-inst.o)", 14000, "libstdc++"),
+        (run_time + "/libgcc.a(_chkstk_ms.o)", 15000, "C run-time (MinGW-w64, libgcc, winpthread)"),
+        (run_time + "/libkernel32.a(dxxxxx.o)", 1000, "Windows import libraries"),
+        ("linker stubs", 1000, "the linker's own (relocations, constructor lists)"),
+    ]
+    # A file from outside the three places, and one of the Qt prefix that
+    # is no module, plugin or bundled library of Qt.
+    windows_strays = ["/opt/elsewhere/libextra.a(extra.o)", "QT/lib/libstrange.a(odd.obj)"]
+    # The self-contained Linux program (an ELF file): Debian's static archives
+    # in the compiler's folders and the two libraries built into the Qt prefix,
+    # each by library; an archive of no known library there fails.
+    linux = [
+        ("src/quiz/libquiz.a(test_flow.cpp.o)", 17000, "the program's own: quiz"),
+        ("src/ui/CMakeFiles/window_text_resources_1.dir/.rcc/qrc_carried_fonts.cpp.o", 16000,
+         "the carried fonts (Z003, Liberation Sans, DejaVu Sans)"),
+        ("QT/lib/libQt6Gui.a(qfont.cpp.o)", 50000, "Qt Gui"),
+        ("QT/lib/libQt6XcbQpa.a(qxcbconnection.cpp.o)", 9000, "Qt XcbQpa"),
+        ("QT/plugins/platforms/libqxcb.a(qxcbmain.cpp.o)", 1000, "the xcb platform plugin"),
+        ("QT/lib/libxkbcommon.a(keymap.c.o)", 7000, "xkbcommon"),
+        ("QT/lib/libxkbcommon-x11.a(keymap.c.o)", 2000, "xkbcommon"),
+        ("QT/lib/libdbus-1.a(dbus-message.o)", 6000, "libdbus"),
+        (run_time + "/libc.a(malloc.o)", 20000, "C run-time (glibc, libgcc)"),
+        (run_time + "/crt1.o", 1000, "C run-time (glibc, libgcc)"),
+        (run_time + "/libstdc++.a(string-inst.o)", 14000, "libstdc++"),
+        (run_time + "/libxcb-icccm.a(icccm.o)", 3000, "libxcb"),
+        (run_time + "/libXdmcp.a(Wrap.o)", 1000, "libxcb"),
+        (run_time + "/libfreetype.a(ftbase.o)", 11000, "FreeType"),
+        (run_time + "/libpng16.a(png.o)", 4000, "libpng"),
+        (run_time + "/libfontconfig.a(fcinit.o)", 5000, "fontconfig"),
+    ]
+    linux_strays = [run_time + "/libkernel32.a(dxxxxx.o)", "QT/lib/libstrange.a(odd.o)"]
     with tempfile.TemporaryDirectory() as scratch:
-        build = os.path.join(scratch, "build-windows")
-        qt = os.path.join(scratch, "qt")
-        for folder in (build, qt):
-            os.mkdir(folder)
-        run_time = run_time_folder(compiler)
-        placed = [
-            ("src/quiz/libquiz.a(test_flow.cpp.obj)", 17000, "the program's own: quiz"),
-            ("src/ui/libwindow_text.a(text_fit.cpp.obj)", 33000, "the program's own: window_text"),
-            ("CMakeFiles/testirovanie.dir/src/app/main.cpp.obj", 4000, "the program's own: testirovanie"),
-            ("src/ui/CMakeFiles/window_text_resources_1.dir/.rcc/qrc_carried_fonts.cpp.obj", 16000,
-             "the carried fonts (Z003, Liberation Sans)"),
-            ("CMakeFiles/testirovanie.dir/src/app/testirovanie.rc.res", 5000,
-             "the program's icon and version"),
-            (qt + "/lib/libQt6Core.a(qstring.cpp.obj)", 97000, "Qt Core"),
-            (qt + "/lib/libQt6Core.a(inflate.c.obj)", 8000, "zlib"),
-            (qt + "/lib/libQt6Widgets.a(qwidget.cpp.obj)", 129000, "Qt Widgets"),
-            (qt + "/lib/libQt6BundledHarfbuzz.a(hb-ot-layout.cc.obj)", 10000, "HarfBuzz"),
-            (qt + "/plugins/platforms/libqwindows.a(qwindowsintegration.cpp.obj)", 3000,
-             "the windows platform plugin"),
-            (qt + "/lib/objects-Release/Gui_resources_1/.rcc/qrc_gui_shaders.cpp.obj", 12000, "Qt Gui"),
-            (qt + "/lib/objects-Release/QWindowsVistaStylePlugin_init/"
-                  "QWindowsVistaStylePlugin_init.cpp.obj", 13000, "the Vista style"),
-            (run_time + "/libstdc++.a(string-inst.o)", 14000, "libstdc++"),
-            (run_time + "/libgcc.a(_chkstk_ms.o)", 15000, "C run-time (MinGW-w64, libgcc, winpthread)"),
-            (run_time + "/libkernel32.a(dxxxxx.o)", 1000, "Windows import libraries"),
-            ("linker stubs", 1000, "the linker's own (relocations, constructor lists)"),
-        ]
-        total = sum(size for _, size, _ in placed)
-        exe = os.path.join(build, "testirovanie.exe")
-        with open(exe, "wb") as f:
-            f.write(b"\0" * (total + 4000))
-        map_path = os.path.join(build, "testirovanie.map")
-        command = [sys.executable, exe_parts, map_path, exe, "--build", build, "--qt", qt,
-                   "--compiler", compiler]
-
-        write_map(map_path, [(origin, size) for origin, size, _ in placed])
-        result = subprocess.run(command, capture_output=True, text=True)
-        check(result.returncode == 0, "a map with every file placed fails: " + result.stderr)
-        rows = {}
-        for line in result.stdout.splitlines():
-            row = re.match(r"^(.*?)\s+(-?\d+\.\d{3}) MB", line)
-            if row:
-                rows[row.group(1)] = round(float(row.group(2)) * 1e6)
-        expected = {}
-        for _, size, label in placed:
-            expected[label] = expected.get(label, 0) + size
-        for label, size in expected.items():
-            check(rows.get(label) == size, "%s: %s bytes, not %d" % (label, rows.get(label), size))
-        check(rows.get("headers and alignment") == 4000,
-              "headers and alignment: %s, not 4000" % rows.get("headers and alignment"))
-
-        # A file from outside the three places, and one of the Qt prefix that
-        # is no module, plugin or bundled library of Qt.
-        strays = ["/opt/elsewhere/libextra.a(extra.o)", qt + "/lib/libstrange.a(odd.obj)"]
-        write_map(map_path, [(origin, size) for origin, size, _ in placed] + [(s, 2000) for s in strays])
-        result = subprocess.run(command, capture_output=True, text=True)
-        check(result.returncode != 0, "a map with files from elsewhere passes")
-        for stray in strays:
-            check(stray in result.stderr, "the failure does not name " + stray + ": " + result.stderr)
-        check("the program's own" not in result.stdout, "a failed run still prints its table")
+        run_case(exe_parts, compiler, scratch, "testirovanie.exe", b"MZ", windows, windows_strays)
+        run_case(exe_parts, compiler, scratch, "testirovanie", b"\x7fELF", linux, linux_strays)
     if failures:
         sys.exit(1)
-    print("exe_parts: every place told apart, strays fail")
+    print("exe_parts: every place told apart, for Windows and for Linux; strays fail")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Testirovanie developers
+"""Runs a program of a root folder inside that folder, entered with chroot:
+the program sees only the root's files. The folder it starts in is the
+current one, which must be inside the root, and so is the program.
+
+usage: in_root.py ROOT PROGRAM [ARG...]   (PROGRAM as a path outside the root)
+"""
+
+import os
+import sys
+
+
+def inside(root, path):
+    path = os.path.realpath(path)
+    if path != root and not path.startswith(root + os.sep):
+        sys.exit("%s is not inside %s" % (path, root))
+    return "/" + os.path.relpath(path, root).lstrip(".")
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit(__doc__.strip())
+    root = os.path.realpath(sys.argv[1])
+    program = inside(root, sys.argv[2])
+    folder = inside(root, os.getcwd())
+    os.chroot(root)
+    os.chdir(folder)
+    os.execv(program, [program] + sys.argv[3:])
+
+
+if __name__ == "__main__":
+    main()
