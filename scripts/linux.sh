@@ -44,7 +44,12 @@ failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 
 # The desktop suite, the same checks as on the Debian build, and the ABI gate's own check.
-ctest --test-dir "$build_dir" --label-regex 'desktop|linux' --output-on-failure --parallel "$(nproc)" ||
+# But the dark-theme checks: a desktop's dark theme reaches a Qt program
+# through Qt's GTK platform theme, which this build cannot carry (GTK has no
+# static archives), so the program always draws in Qt's own light palette,
+# where the design's colours are kept exactly (the colour checks, run here).
+ctest --test-dir "$build_dir" --label-regex 'desktop|linux' --exclude-regex '^desktop_dark_theme_' \
+    --output-on-failure --parallel "$(nproc)" ||
     fail "the desktop suite on the self-contained program"
 
 deb=$(ls "$build_dir"/testirovanie-*-linux-x86_64.deb)
