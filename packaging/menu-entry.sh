@@ -11,13 +11,13 @@ apps=${XDG_DATA_HOME:-$HOME/.local/share}/applications
 mkdir -p "$apps"
 # An entry's values write a backslash twice; inside Exec's quotes a
 # backslash, a double quote, a backquote and a dollar sign get one before them
-# first.
+# first, and a percent sign is written twice, as it starts a field code there.
 value=$(printf '%s' "$here" | sed 's/\\/\\\\/g')
-quoted=$(printf '%s' "$here" | sed 's/[\\"`$]/\\&/g; s/\\/\\\\/g')
+quoted=$(printf '%s' "$here" | sed 's/[\\"`$]/\\&/g; s/\\/\\\\/g; s/%/%%/g')
 while IFS= read -r line; do
     case $line in
         '#'*) ;;
-        Exec=*) printf 'Exec="%s/testirovanie"\nPath=%s\n' "$quoted" "$value" ;;
+        Exec=*) printf 'Exec="%s/testirovanie" %%f\nPath=%s\n' "$quoted" "$value" ;;
         Icon=*) printf 'Icon=%s/testirovanie.svg\n' "$value" ;;
         *) printf '%s\n' "$line" ;;
     esac

@@ -32,7 +32,7 @@ for file in "${files[@]}"; do
                   sed -n 's/.*\[Requesting program interpreter: \(.*\)\]/\1/p')
     needed=$(LC_ALL=C readelf --dynamic --wide "$file" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     versions=$(LC_ALL=C objdump --dynamic-syms "$file" 2>/dev/null |
-               grep -oE '\b(GLIBC|GLIBCXX|CXXABI)_[0-9][0-9.]*' | sort -u -V || true)
+               grep -oE '\b(GLIBC|GLIBCXX|CXXABI)_([0-9][0-9.]*|PRIVATE)' | sort -u -V || true)
     if [ "$floor" = none ] && [ -n "$interpreter" ]; then
         problems+=("needs the program loader $interpreter")
     fi
@@ -41,6 +41,7 @@ for file in "${files[@]}"; do
     done
     for version in $versions; do
         case $version in
+            GLIBC_PRIVATE) problems+=("needs glibc's private $version") ;;
             GLIBC_*)
                 if [ "$floor" = none ] || above "${version#GLIBC_}" "$floor"; then
                     problems+=("needs $version")

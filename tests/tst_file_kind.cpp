@@ -8,6 +8,7 @@
 #include "fixture_files.h"
 #include "load_questions.h"
 #include "look_alikes.h"
+#include "repeated_lines.h"
 #include "utf16_file.h"
 
 #include <QBuffer>
@@ -64,6 +65,7 @@ private slots:
     void onlyRegularFilesAreRead();
     void loaderStopsAtADocument_data();
     void loaderStopsAtADocument();
+    void readErrorBeforeTheSignaturesRoom();
 };
 
 void FileKindSuite::kindOfFile_data()
@@ -158,6 +160,17 @@ void FileKindSuite::loaderStopsAtADocument()
     QCOMPARE(questions(1, 2), QString());
     // Nothing is read past what shows it.
     QVERIFY2(device.pos() <= kFileKindBytes + step, qPrintable(QString::number(device.pos())));
+}
+
+// A read that fails before the signatures' room is full is a read error,
+// even where the bytes so far begin like a document.
+void FileKindSuite::readErrorBeforeTheSignaturesRoom()
+{
+    RepeatedLines device(QByteArray("PK\x03\x04", 4), 4, RepeatedLines::After::Error);
+    QuestionTable questions;
+    const LoadResult result = ReadQuestions(device, questions);
+    QCOMPARE(result.status, LoadResult::Status::ReadError);
+    QCOMPARE(result.reason, u"Input/output error"_s);
 }
 
 QTEST_APPLESS_MAIN(FileKindSuite)

@@ -9,13 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Without blocking, so that a FIFO nobody writes to cannot hold the open;
-// without becoming the terminal of a device. What it is, is asked of the
+// A device is not even opened, as opening one may do something. Then without
+// blocking, so that a FIFO nobody writes to cannot hold the open; without
+// becoming the terminal of a device. What it is, is asked again of the
 // opened file itself, so that it cannot be swapped in between.
 QByteArray FirstBytesOfRegularFile(const QString &path, qsizetype count)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray name = QFile::encodeName(path);
+    struct stat before {};
+    if (::stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
+        return {};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return {};
     QByteArray bytes;

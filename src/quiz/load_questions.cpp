@@ -67,7 +67,8 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
         }
         splitter.Feed(QByteArrayView(buffer, got));
     }
-    if (!kindKnown && isDocument())
+    // A file shorter than the signatures' room; a read error stays one.
+    if (!kindKnown && result.status == LoadResult::Status::Loaded && isDocument())
         return result;
     const SplitLines split = splitter.Finish();
     int firstLineNotUtf8 = 0;

@@ -50,10 +50,13 @@ const bool kRenderingSet [[maybe_unused]] = [] {
 // Qt falls back to for what Liberation Sans lacks).
 void AddCarriedFonts()
 {
-    static const bool added [[maybe_unused]] =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Z003-MediumItalic.otf")) >= 0
-        && QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0
-        && QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSans.ttf")) >= 0;
+    // Each on its own, so that one that fails leaves the others.
+    static const bool added [[maybe_unused]] = [] {
+        for (const char *face : {"Z003-MediumItalic.otf", "LiberationSans-Regular.ttf", "DejaVuSans.ttf"})
+            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1StringView(face)) < 0)
+                qWarning("The carried face %s could not be added", face);
+        return true;
+    }();
 }
 
 QString AccentFace()

@@ -11,9 +11,13 @@
 // does (Wine's own Tahoma has none).
 void AddCarriedFonts()
 {
-    static const bool added [[maybe_unused]] =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/Z003-MediumItalic.otf")) >= 0
-        && QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-Regular.ttf")) >= 0;
+    // Each on its own, so that one that fails leaves the others.
+    static const bool added [[maybe_unused]] = [] {
+        for (const char *face : {"Z003-MediumItalic.otf", "LiberationSans-Regular.ttf"})
+            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1StringView(face)) < 0)
+                qWarning("The carried face %s could not be added", face);
+        return true;
+    }();
 }
 
 QString AccentFace()

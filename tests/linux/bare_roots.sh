@@ -31,7 +31,9 @@ bound=()
 cleanup() {
     local mount_point
     for mount_point in "${bound[@]}"; do umount "$mount_point" || true; done
-    rm -rf "$scratch"
+    # A bind mount that would not go is the host's own X socket folder:
+    # never to be emptied with the roots.
+    rm -rf --one-file-system "$scratch"
 }
 trap cleanup EXIT
 
@@ -75,8 +77,18 @@ check_root tgz "$scratch/tgz/$top" . .
 # naming this folder's program and this folder.
 entry=$(XDG_DATA_HOME="$scratch/menu" sh "$scratch/tgz/$top/menu-entry.sh")
 desktop-file-validate "$entry" || { echo "FAIL: the folder's menu entry" >&2; failures=$((failures + 1)); }
-grep -qxF "Exec=\"$scratch/tgz/$top/testirovanie\"" "$entry" && grep -qxF "Path=$scratch/tgz/$top" "$entry" ||
+grep -qxF "Exec=\"$scratch/tgz/$top/testirovanie\" %f" "$entry" && grep -qxF "Path=$scratch/tgz/$top" "$entry" ||
     { echo "FAIL: the folder's menu entry names another program or folder: $(cat "$entry")" >&2
+      failures=$((failures + 1)); }
+# A folder whose name has what an entry's Exec must escape: a percent sign
+# (a field code there), a dollar sign, a double quote.
+odd="$scratch/Тесты 100% \$HOME \"q\""
+mkdir "$odd"
+cp "$scratch/tgz/$top/menu-entry.sh" "$scratch/tgz/$top/testirovanie.desktop" "$odd/"
+entry=$(XDG_DATA_HOME="$scratch/menu-odd" sh "$odd/menu-entry.sh")
+desktop-file-validate "$entry" &&
+    grep -qxF "Exec=\"$scratch/Тесты 100%% \\\\\$HOME \\\\\"q\\\\\"/testirovanie\" %f" "$entry" ||
+    { echo "FAIL: the menu entry of a folder with % \$ \" in its name: $(cat "$entry")" >&2
       failures=$((failures + 1)); }
 
 if (( failures )); then

@@ -20,7 +20,9 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/minbase-root.XXXXXX")
 bound=
 cleanup() {
     [ -z "$bound" ] || umount "$bound" || true
-    rm -rf "$scratch"
+    # A bind mount that would not go is the host's own X socket folder:
+    # never to be emptied with the root.
+    rm -rf --one-file-system "$scratch"
 }
 trap cleanup EXIT
 
