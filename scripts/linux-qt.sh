@@ -86,18 +86,8 @@ mapfile -t build_packages < <("$root/scripts/install-packages.sh" --list linux-q
 # option, and the versions of the compiler and of the libraries built against.
 key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}" "${xkbcommon_options[@]}" "${dbus_options[@]}"
          dpkg-query -W "${build_packages[@]}"; } | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/testirovanie
-prefix="$cache/qt-$qt_version-linux-static-$key"
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix" >&3
-    exit 0
-fi
-
-work="$cache/work-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-# TESTIROVANIE_KEEP_QT_WORK=1 keeps the build tree of a failed build for a look.
-trap '[ $? -ne 0 ] && [ -n "${TESTIROVANIE_KEEP_QT_WORK:-}" ] || rm -rf "$work"' EXIT
+source "$root/scripts/qt-cache.sh"
+qt_cache linux-static "$key"
 
 source "$root/scripts/debian-source.sh"
 debian_source "$work" qt6-base libxkbcommon dbus

@@ -80,17 +80,8 @@ toolchain_settings() {
 }
 key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; toolchain_settings
          dpkg-query -W "${toolchain_packages[@]}"; } | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/testirovanie
-prefix="$cache/qt-$qt_version-mingw-static-$key"
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix" >&3
-    exit 0
-fi
-
-work="$cache/work-$key"
-rm -rf "$work" "$prefix"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
+source "$root/scripts/qt-cache.sh"
+qt_cache mingw-static "$key"
 
 source "$root/scripts/debian-source.sh"
 debian_source "$work" qt6-base
