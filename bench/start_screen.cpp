@@ -29,7 +29,7 @@ int main(int argc, char *argv[])
                                  controls.RadioButton4})
         option->hide();
     window.winId();   // the placement wants the native window, not yet on the screen
-    CentreOnDesktop(window);
+    PlaceOnDesktop(window);
     window.show();
     return app.exec();
 }

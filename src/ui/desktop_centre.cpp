@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "desktop_centre.h"
 
+#include "screen_fit.h"
+
 #ifdef TESTIROVANIE_X11
 #include "frame_extents_x11.h"
 
@@ -23,12 +25,12 @@ namespace {
 constexpr std::chrono::milliseconds kFramePatience{250};
 #endif
 
-// The window's own geometry that puts it, framed, in the middle of the screen.
-QRect CentredClient(QSize client, const QMarginsF &frame, const QRect &screen)
+// The window's own geometry that puts it, framed, in the middle of the area.
+QRect CentredClient(QSize client, const QMarginsF &frame, const QRect &area)
 {
     const QSizeF framed(client.width() + frame.left() + frame.right(),
                         client.height() + frame.top() + frame.bottom());
-    const QPointF topLeft = QRectF(screen).center()
+    const QPointF topLeft = QRectF(area).center()
                             - QPointF(framed.width() / 2, framed.height() / 2)
                             + QPointF(frame.left(), frame.top());
     return {topLeft.toPoint(), client};
@@ -70,7 +72,7 @@ protected:
         QWindow *handle = window_.windowHandle();
         if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
             window_.setGeometry(CentredClient(window_.size(), QMarginsF(handle->frameMargins()),
-                                              window_.screen()->geometry()));
+                                              window_.screen()->availableGeometry()));
             handle->removeEventFilter(this);   // once only: the user may move it later
             deleteLater();
         }
@@ -83,11 +85,20 @@ private:
 
 } // namespace
 
-void CentreOnDesktop(QWidget &window)
+void PlaceOnDesktop(QWidget &window)
 {
     const std::optional<QMarginsF> frame = FrameAhead(window);
-    window.setGeometry(CentredClient(window.size(), frame.value_or(QMarginsF()),
-                                     window.screen()->geometry()));
+    QScreen &screen = *window.screen();
+    // In device pixels, which the frame keeps whatever the window's scale.
+    const qreal desktopScale = window.devicePixelRatioF();
+    const QMarginsF frameDevice = frame.value_or(QMarginsF()) * desktopScale;
+    const qreal scale = FittingScale(window.size(), frameDevice,
+                                     QSizeF(screen.availableGeometry().size()) * desktopScale,
+                                     desktopScale);
+    if (scale < desktopScale)
+        SetScreenScale(screen, scale);
+    window.setGeometry(CentredClient(window.size(), frameDevice / window.devicePixelRatioF(),
+                                     screen.availableGeometry()));
     if (!frame)
         window.windowHandle()->installEventFilter(new CentreWhenFramed(window));
 }

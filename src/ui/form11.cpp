@@ -124,8 +124,12 @@ void TForm11::showEvent(QShowEvent *event)
     FormShow();
     // The window is not on the screen yet, and stays off it when the
     // question file is missing.
-    if (!testAttribute(Qt::WA_DontShowOnScreen))
-        CentreOnDesktop(*this);
+    if (!testAttribute(Qt::WA_DontShowOnScreen)) {
+        PlaceOnDesktop(*this);
+        // Where no window manager hands the new window the keyboard (a
+        // kiosk), keys would go nowhere until the window is clicked.
+        activateWindow();
+    }
 }
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)

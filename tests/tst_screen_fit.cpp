@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
+// The whole window on every screen: where the design does not fit at the
+// desktop's scale, the window takes the largest scale at which it fits.
+// Runs on offscreen screens of the sizes and scales of small_screens.json.
+
+#include "form11.h"
+#include "form11_places.h"
+#include "fixture_files.h"
+#include "scratch_folder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <qpa/qplatformscreen.h>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray FixtureFile()
+{
+    QStringList lines;
+    for (int q = 1; q <= 25; ++q)
+        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
+              << u"-D%1"_s.arg(q);
+    return lines.join(u"\r\n"_s).toUtf8();
+}
+
+QScreen *ScreenNamed(const QString &name)
+{
+    for (QScreen *screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+// A window's rectangle in the device pixels of its screen, where each
+// screen's window pixels start at the screen's own corner.
+QRectF InDevicePixels(const QRect &logical, const QScreen &screen, qreal scale)
+{
+    const QPointF corner = screen.geometry().topLeft();
+    return {corner + (QPointF(logical.topLeft()) - corner) * scale, QSizeF(logical.size()) * scale};
+}
+
+} // namespace
+
+class ScreenFitSuite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void wholeWindowOnTheScreen_data();
+    void wholeWindowOnTheScreen();
+
+private:
+    std::optional<ScratchFolder> scratch_;
+};
+
+void ScreenFitSuite::init()
+{
+    scratch_.emplace();
+    QVERIFY(scratch_->IsCurrent());
+    QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), FixtureFile()));
+}
+
+void ScreenFitSuite::cleanup()
+{
+    scratch_.reset();
+}
+
+void ScreenFitSuite::wholeWindowOnTheScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<qreal>("desktopScale");
+    QTest::addColumn<bool>("designed");   // the screen has room for the design
+    QTest::newRow("1366x768 at 2") << u"1366x768 at 2"_s << 2.0 << false;
+    QTest::newRow("1024x768 at 1.25") << u"1024x768 at 1.25"_s << 1.25 << false;
+    QTest::newRow("800x600 at 1") << u"800x600 at 1"_s << 1.0 << false;
+    QTest::newRow("1280x1024 at 1") << u"1280x1024 at 1"_s << 1.0 << true;
+    QTest::newRow("1920x1080 at 1.5") << u"1920x1080 at 1.5"_s << 1.5 << true;
+}
+
+void ScreenFitSuite::wholeWindowOnTheScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(qreal, desktopScale);
+    QFETCH(bool, designed);
+    QScreen *on = ScreenNamed(screen);
+    QVERIFY2(on, qPrintable(u"no offscreen screen named %1"_s.arg(screen)));
+    QCOMPARE(on->devicePixelRatio(), desktopScale);
+
+    TForm11 form;
+    // Opened on that screen, as a window opens where the desktop puts it
+    // (the offscreen platform would put it where the first screen is).
+    form.setScreen(on);
+    form.move(on->availableGeometry().topLeft());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.screen(), on);
+
+    // The window's own size and places stay the design's; its scale is what
+    // changes, and with it every device pixel, fonts included.
+    QCOMPARE(form.size(), kClientSize);
+    QCOMPARE(form.Button2->geometry(), kButton2Geometry);
+    const qreal scale = form.devicePixelRatio();
+    const QRectF available = on->handle()->availableGeometry();   // device pixels
+    const QRectF framed = InDevicePixels(form.frameGeometry(), *on, scale);
+    const QString where = u"framed %1x%2 at %3,%4 on %5 at scale %6"_s.arg(framed.width())
+                              .arg(framed.height()).arg(framed.x()).arg(framed.y())
+                              .arg(screen).arg(scale);
+    // Half a pixel either way is rounding.
+    QVERIFY2(available.adjusted(-0.5, -0.5, 0.5, 0.5).contains(framed), qPrintable(where));
+    QVERIFY2(qAbs(framed.center().x() - available.center().x()) <= 1
+                 && qAbs(framed.center().y() - available.center().y()) <= 1,
+             qPrintable(u"off the centre: "_s + where));
+    if (designed) {
+        QCOMPARE(scale, desktopScale);
+    } else {
+        QVERIFY2(scale < desktopScale, qPrintable(where));
+        // The largest that fits: the frame meets two opposite edges. (The
+        // offscreen frame grows with the scale, where a window manager's and
+        // Windows' keep their device pixels: a pixel more.)
+        QVERIFY2(framed.width() >= available.width() - 2 || framed.height() >= available.height() - 2,
+                 qPrintable(u"smaller than fits: "_s + where));
+    }
+    const QImage image = form.grab().toImage();
+    QCOMPARE(image.size(), QSize(qRound(kClientSize.width() * scale), qRound(kClientSize.height() * scale)));
+}
+
+QTEST_MAIN(ScreenFitSuite)
+#include "tst_screen_fit.moc"
