@@ -295,8 +295,9 @@ class Session:
     def start_app(self, questions=None, scale=None, env=None, args=()):
         """Starts the program in the session's folder, with Query.txt holding
         questions (None: as the folder has it), and args on its command line;
-        env: variables of its own, None leaving one out. One program at a
-        time; once one has ended, another may start."""
+        env: variables of its own, None leaving one out (the session's own
+        too: DISPLAY for a program on Wayland). One program at a time; once
+        one has ended, another may start."""
         check(self._app is None or self._app.poll() is not None, "the program is still running")
         if questions is not None:
             with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
@@ -309,13 +310,15 @@ class Session:
         if scale:
             settings["QT_SCALE_FACTOR"] = str(scale)
         settings.update(env or {})
+        left_out = {k for k, v in settings.items() if v is None}
         settings = {k: v for k, v in settings.items() if v is not None}
         argv = self.launcher + [self.program] + list(args)
         if self.wine:
             # Under Wine a Qt variable reaches the program only with a WINE prefix.
             settings = {("WINE" + k if k.startswith("QT_") else k): v for k, v in settings.items()}
             argv = self.launcher + ["wine", self.program] + list(args)
-        self._app = self._spawn(argv, "app.log", env=dict(self.env, **settings), cwd=self.workdir)
+        base = {k: v for k, v in self.env.items() if k not in left_out}
+        self._app = self._spawn(argv, "app.log", env=dict(base, **settings), cwd=self.workdir)
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
         return self._app
