@@ -7,6 +7,7 @@
 #include "form11.h"
 #include "form11_places.h"
 #include "fixture_files.h"
+#include "questions_here.h"
 #include "scratch_folder.h"
 
 #include <QApplication>
@@ -99,7 +100,7 @@ void ScreenFitSuite::wholeWindowOnTheScreen()
     QVERIFY2(on, qPrintable(u"no offscreen screen named %1"_s.arg(screen)));
     QCOMPARE(on->devicePixelRatio(), desktopScale);
 
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     // Opened on that screen, as a window opens where the desktop puts it
     // (the offscreen platform would put it where the first screen is).
     form.setScreen(on);
