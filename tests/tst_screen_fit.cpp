@@ -109,23 +109,24 @@ void ScreenFitSuite::wholeWindowOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.screen(), on);
 
-    // The window's own size and places stay the design's; its scale is what
-    // changes, and with it every device pixel, fonts included.
-    QCOMPARE(form.size(), kClientSize);
-    QCOMPARE(form.Button2->geometry(), kButton2Geometry);
-    const qreal scale = form.devicePixelRatio();
+    // The window's scale: device pixels to each of the design's.
+    const qreal dpr = form.devicePixelRatio();
+    const qreal scale = dpr * form.width() / kClientSize.width();
     const QRectF available = on->handle()->availableGeometry();   // device pixels
-    const QRectF framed = InDevicePixels(form.frameGeometry(), *on, scale);
+    const QRectF framed = InDevicePixels(form.frameGeometry(), *on, dpr);
     const QString where = u"framed %1x%2 at %3,%4 on %5 at scale %6"_s.arg(framed.width())
                               .arg(framed.height()).arg(framed.x()).arg(framed.y())
                               .arg(screen).arg(scale);
-    // Half a pixel either way is rounding.
-    QVERIFY2(available.adjusted(-0.5, -0.5, 0.5, 0.5).contains(framed), qPrintable(where));
+    // The window is placed in whole pixels of its own: half of one either
+    // way is rounding.
+    const qreal slack = 0.5 * dpr;
+    QVERIFY2(available.adjusted(-slack, -slack, slack, slack).contains(framed), qPrintable(where));
     QVERIFY2(qAbs(framed.center().x() - available.center().x()) <= 1
                  && qAbs(framed.center().y() - available.center().y()) <= 1,
              qPrintable(u"off the centre: "_s + where));
     if (designed) {
         QCOMPARE(scale, desktopScale);
+        QCOMPARE(form.size(), kClientSize);
     } else {
         QVERIFY2(scale < desktopScale, qPrintable(where));
         // The largest that fits: the frame meets two opposite edges. (The
@@ -134,8 +135,19 @@ void ScreenFitSuite::wholeWindowOnTheScreen()
         QVERIFY2(framed.width() >= available.width() - 2 || framed.height() >= available.height() - 2,
                  qPrintable(u"smaller than fits: "_s + where));
     }
+    QVERIFY2(qAbs(form.height() * dpr - kClientSize.height() * scale) <= 1,
+             qPrintable(u"the design's proportions lost: "_s + where));
+    // The controls and their fonts follow the window's scale.
+    for (QWidget *control : {static_cast<QWidget *>(form.Button1), static_cast<QWidget *>(form.Button2),
+                             static_cast<QWidget *>(form.Label2), static_cast<QWidget *>(form.Label3)})
+        QVERIFY2(form.rect().contains(control->geometry()),
+                 qPrintable(control->objectName() + u" outside the window: "_s + where));
+    QVERIFY2(qAbs(form.Button2->geometry().right() * dpr - (kButton2Geometry.right() + 1) * scale) <= 2,
+             qPrintable(u"«Выход» not at its scaled place: "_s + where));
+    QVERIFY2(qAbs(form.Button2->font().pixelSize() * dpr - 17 * scale) <= 1.5 * dpr,
+             qPrintable(u"«Выход» in %1 pixels: "_s.arg(form.Button2->font().pixelSize()) + where));
     const QImage image = form.grab().toImage();
-    QCOMPARE(image.size(), QSize(qRound(kClientSize.width() * scale), qRound(kClientSize.height() * scale)));
+    QCOMPARE(image.size(), (QSizeF(form.size()) * dpr).toSize());
 }
 
 QTEST_MAIN(ScreenFitSuite)

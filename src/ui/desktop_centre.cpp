@@ -11,10 +11,12 @@
 #endif
 
 #include <QEvent>
+#include <qpa/qplatformscreen.h>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -59,8 +61,28 @@ std::optional<QMarginsF> FrameAhead(QWidget &window)
     return QMarginsF(frame);
 }
 
+// The screen's available area in device pixels.
+QSizeF AvailableDevicePixels(QScreen &screen)
+{
+    return screen.handle()->availableGeometry().size();
+}
+
+// Gives the windows on `screen` the scale `fitting` where it is below the
+// desktop's, as far as Qt's scaling goes; returns what is left.
+qreal ScaleDownTo(QScreen &screen, qreal fitting, qreal desktopScale)
+{
+    if (fitting >= desktopScale)
+        return 1;
+    // Qt's painter paints no smaller than one device pixel to one of the
+    // window's (Qt 6.4).
+    const qreal byQt = std::max(fitting, std::min(qreal(1), desktopScale));
+    SetScreenScale(screen, byQt);
+    return fitting / byQt;
+}
+
 // Where the frame cannot be known ahead, the window is placed once more as
-// soon as it is on the screen and framed: a jump, but it ends up centred.
+// soon as it is on the screen and framed: a jump, but it ends up centred,
+// and, as far as Qt's scaling takes it, inside the screen.
 class CentreWhenFramed : public QObject
 {
 public:
@@ -71,8 +93,14 @@ protected:
     {
         QWindow *handle = window_.windowHandle();
         if (watched == handle && event->type() == QEvent::Expose && handle->isExposed()) {
+            QScreen &screen = *window_.screen();
+            const qreal scale = window_.devicePixelRatioF();
+            ScaleDownTo(screen,
+                        FittingScale(window_.size(), QMarginsF(handle->frameMargins()) * scale,
+                                     AvailableDevicePixels(screen), scale),
+                        scale);
             window_.setGeometry(CentredClient(window_.size(), QMarginsF(handle->frameMargins()),
-                                              window_.screen()->availableGeometry()));
+                                              screen.availableGeometry()));
             handle->removeEventFilter(this);   // once only: the user may move it later
             deleteLater();
         }
@@ -85,20 +113,21 @@ private:
 
 } // namespace
 
-void PlaceOnDesktop(QWidget &window)
+qreal FitToScreen(QWidget &window)
 {
-    const std::optional<QMarginsF> frame = FrameAhead(window);
-    QScreen &screen = *window.screen();
     // In device pixels, which the frame keeps whatever the window's scale.
     const qreal desktopScale = window.devicePixelRatioF();
-    const QMarginsF frameDevice = frame.value_or(QMarginsF()) * desktopScale;
-    const qreal scale = FittingScale(window.size(), frameDevice,
-                                     QSizeF(screen.availableGeometry().size()) * desktopScale,
+    const QMarginsF frame = FrameAhead(window).value_or(QMarginsF()) * desktopScale;
+    const qreal scale = FittingScale(window.size(), frame, AvailableDevicePixels(*window.screen()),
                                      desktopScale);
-    if (scale < desktopScale)
-        SetScreenScale(screen, scale);
-    window.setGeometry(CentredClient(window.size(), frameDevice / window.devicePixelRatioF(),
-                                     screen.availableGeometry()));
+    return ScaleDownTo(*window.screen(), scale, desktopScale);
+}
+
+void CentreOnDesktop(QWidget &window)
+{
+    const std::optional<QMarginsF> frame = FrameAhead(window);
+    window.setGeometry(CentredClient(window.size(), frame.value_or(QMarginsF()),
+                                     window.screen()->availableGeometry()));
     if (!frame)
         window.windowHandle()->installEventFilter(new CentreWhenFramed(window));
 }

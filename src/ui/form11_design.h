@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include <QtGlobal>
+
 class AnswerGroup;
 class QLabel;
 class QPushButton;
@@ -27,3 +29,7 @@ struct Form11Controls
 // Gives `window` the design of the program's window (title, frame, size,
 // colours, fonts) and creates the controls in it, with their design captions.
 Form11Controls CreateForm11Design(QWidget &window);
+
+// Lays the window and its controls out `shrink` times as large as designed
+// (design_scale.h), their fonts too: the places and sizes of the design at 1.
+void LayOutForm11(QWidget &window, const Form11Controls &controls, qreal shrink);

@@ -15,7 +15,7 @@ framed window is centred on the screen, and a whole test is taken by
 clicks at the places the window's own scale gives the controls: the first
 12 questions have every answer marked "+", the first option is picked each
 time, and the result comes out in navy (grade 4), which nothing else in
-the window is; then «Выход» ends the program with status 0. no-wm: no
+the window is, its lines centred on the window; then «Выход» ends the program with status 0. no-wm: no
 window manager, as in a kiosk. With DESKTOP_SCREENSHOTS naming a folder,
 the screen at the result is saved there.
 """
@@ -98,6 +98,15 @@ def main(argv):
         least = 500 * session.scale_factor ** 2
         check(count >= least, "on %s the result is not drawn in navy (%d pixels, %d expected);"
               " not 12 right answers" % (what, count, least))
+        # Drawn at the window's scale: the result's lines centred on the
+        # window, as Label1 centres them.
+        shot = session.screenshot()
+        x0, y0, aw, ah = result_area
+        columns = [x for x in range(x0, x0 + aw)
+                   if any(shot.pixel(x, y) == NAVY for y in range(y0, y0 + ah, 2))]
+        middle = (columns[0] + columns[-1]) / 2 - session.geometry(win)[0]
+        check(abs(middle - w / 2) <= w / 50,
+              "on %s the result's lines are centred at %.0f in a window %d wide" % (what, middle, w))
         shots = os.environ.get("DESKTOP_SCREENSHOTS")
         if shots:
             path = os.path.join(shots, "screen-%s-%s%s%s.png" % (
