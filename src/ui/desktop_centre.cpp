@@ -58,7 +58,10 @@ std::optional<QMarginsF> FrameAhead(QWidget &window)
     const QMargins frame = window.windowHandle()->frameMargins();
     if (frame.isNull())
         return std::nullopt;
-    return QMarginsF(frame);
+    // A frame lies outside the window. (Wine, where the window manager
+    // draws the frame, tells of one a pixel inside, beside and below.)
+    return QMarginsF(std::max(frame.left(), 0), std::max(frame.top(), 0),
+                     std::max(frame.right(), 0), std::max(frame.bottom(), 0));
 }
 
 // The screen's available area in device pixels.

@@ -11,16 +11,19 @@ screen has room, and the window is its design size times SCALE in device
 pixels, give or take one. fitted: at SCALE the framed window would not fit,
 and it is as large as fits: inside the screen, touching two of its opposite
 edges within two pixels, with the design's proportions. Either way the
-framed window is centred on the screen, and a whole test is taken by
+framed window is centred on the screen (but under Wine), and a whole test is taken by
 clicks at the places the window's own scale gives the controls: the first
 12 questions have every answer marked "+", the first option is picked each
 time, and the result comes out in navy (grade 4), which nothing else in
-the window is, its lines centred on the window; then «Выход» ends the program with status 0. no-wm: no
+the window is, its lines centred on the window; then «Выход» ends the program with status 0. Under Wine the
+borders that the window manager draws beside and below the window may lie
+off the screen, as Wine does not tell Windows of them. no-wm: no
 window manager, as in a kiosk. With DESKTOP_SCREENSHOTS naming a folder,
 the screen at the result is saved there.
 """
 
 import os
+import re
 import sys
 import time
 
@@ -55,12 +58,25 @@ def main(argv):
         fx, fy, fw, fh = framed(session, win)
         log("on %s the window is %dx%d device pixels, framed %dx%d at %d,%d"
             % (what, w, h, fw, fh, fx, fy))
-        check(fx >= 0 and fy >= 0 and fx + fw <= screen_w and fy + fh <= screen_h,
+        # Under Wine the window manager draws the frame, and Windows, which
+        # tells the program of a frame of its own, is not told of its
+        # borders: the window may reach that far beyond the screen's edges
+        # (the window manager keeps the left one on the screen, and so
+        # pushes the right one off by both).
+        across = down = 0
+        if wine_wanted():
+            extents = re.findall(r"\d+", session.xprop(win, "_NET_FRAME_EXTENTS").partition("=")[2])
+            check(len(extents) == 4, "the window manager tells no frame of the Wine window")
+            left, right, _, bottom = (int(e) for e in extents)
+            across, down = left + right, bottom
+        check(fx >= -across and fy >= 0 and fx + fw <= screen_w + across and fy + fh <= screen_h + down,
               "on %s the framed window %dx%d at %d,%d is not inside the screen"
               % (what, fw, fh, fx, fy))
         # Twice the offset from the centre, to stay in whole pixels.
         off = (2 * fx + fw - screen_w, 2 * fy + fh - screen_h)
-        check(max(abs(off[0]), abs(off[1])) <= 2,
+        # (Under Wine, Windows centres the window in a frame of its own
+        # reckoning, not the window manager's: not judged there.)
+        check(wine_wanted() or max(abs(off[0]), abs(off[1])) <= 2,
               "on %s the framed window is off the centre by %s half pixels" % (what, off))
         if expect == "designed":
             want = (round(design.CLIENT_W * factor), round(design.CLIENT_H * factor))
@@ -69,7 +85,7 @@ def main(argv):
         else:
             check(w < design.CLIENT_W * factor - 1,
                   "on %s the window is %dx%d device pixels: not made smaller" % (what, w, h))
-            check(fw >= screen_w - 2 or fh >= screen_h - 2,
+            check(fw >= screen_w - 2 - across or fh >= screen_h - 2 - down,
                   "on %s the framed window %dx%d is smaller than fits" % (what, fw, fh))
             check(abs(w / design.CLIENT_W - h / design.CLIENT_H) * design.CLIENT_W <= 2,
                   "on %s the window %dx%d lost the design's proportions" % (what, w, h))
