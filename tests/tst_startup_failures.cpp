@@ -7,6 +7,8 @@
 #include "form11.h"
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "question_file_words.h"
+#include "question_files.h"
 #include "scratch_folder.h"
 
 #include <QAbstractButton>
@@ -139,7 +141,7 @@ void StartupFailuresSuite::missingFileEndsWithoutTheWindow()
 {
     QFETCH(int, lookAlike);
     const QString folder = Native(QDir::currentPath());
-    QString text = u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «%1»."_s.arg(folder);
+    QString text = NoQuestionFileSaid(u"Query.txt"_s, folder) + u'.';
     if (lookAlike >= 0) {
         const LookAlike present = LookAlikes().at(lookAlike);
         QVERIFY(WriteFixture(scratch_->FilePath(present.name), present.bytes));
@@ -164,7 +166,7 @@ void StartupFailuresSuite::documentEndsWithoutTheWindow()
     const DocumentAsQuestions named = DocumentsAsQuestions().at(document);
     QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), named.bytes));
     TForm11 form;
-    ExpectBoxThenEnd(form, NotTextMessage(named, u"Query.txt"_s, Native(QDir::currentPath()), u"Query.txt"_s));
+    ExpectBoxThenEnd(form, NotTextMessage(named, Native(QDir::currentPath())));
 }
 
 void StartupFailuresSuite::givenFileIsTheQuestionFile_data()
@@ -181,9 +183,8 @@ void StartupFailuresSuite::givenFileIsTheQuestionFile()
     // Query.txt here would end the program at once: it must not be read.
     QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), ReadAll(DocumentPath("document.docx"))));
     QVERIFY(QDir::current().mkpath(QFileInfo(path).path()));
-    QByteArray questions;
-    for (int q = 1; q <= 25; ++q)
-        questions += u"Вопрос из данного файла\n+да\n-нет\n-нет\n-нет\n"_s.toUtf8();
+    const QByteArray questions =
+        QuestionFile(RepeatedRecord({u"Вопрос из данного файла"_s, u"+да"_s, u"-нет"_s, u"-нет"_s, u"-нет"_s}));
     QVERIFY(WriteFixture(scratch_->FilePath(path), questions));
 
     TForm11 form(RandomSource(1), QDir::current().absoluteFilePath(path));
@@ -206,17 +207,18 @@ void StartupFailuresSuite::givenFileThatFailsIsNamed_data()
 
     QTest::newRow("a missing file with a Cyrillic name and spaces")
         << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << QString()
-        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1»."_s;
+        << NoQuestionFileSaid(u"Мой тест.txt"_s, u"%1"_s) + u'.';
     QTest::newRow("a folder") << u"Тесты 2026/Мой тест"_s << QByteArray() << true << QString()
-                              << u"Нет файла с вопросами!\nФайл «Мой тест» искали в папке «%1»."_s;
+                              << NoQuestionFileSaid(u"Мой тест"_s, u"%1"_s) + u'.';
     // The look-alikes of the given name are looked at as Query.txt's are.
     QTest::newRow("missing, beside a DOCX of its name")
         << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << u"Мой тест.txt.docx"_s
-        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1».\nФайл «Мой тест.txt.docx» — "_s
-               + DocumentWords("DOCX или ODT") + u'\n' + SaveAsTextWords(u"Мой тест.txt"_s);
+        << NoQuestionFileSaid(u"Мой тест.txt"_s, u"%1"_s) + u".\nФайл «Мой тест.txt.docx» — "_s
+               + QString::fromUtf16(kWordDocumentWords) + u'\n' + SaveAsTextSaid(u"Мой тест.txt"_s);
     DocumentAsQuestions docx = DocumentsAsQuestions().first();
     QTest::newRow("a DOCX") << u"Тесты 2026/Мой тест.docx"_s << docx.bytes << false << QString()
-                            << NotTextMessage(docx, u"Мой тест.docx"_s, u"%1"_s, u"Мой тест.txt"_s);
+                            << NotPlainTextSaid(u"Мой тест.docx"_s, u"%1"_s) + QString::fromUtf16(kWordDocumentWords)
+                                   + u'\n' + SaveAsTextSaid(u"Мой тест.txt"_s);
 }
 
 void StartupFailuresSuite::givenFileThatFailsIsNamed()
