@@ -3,12 +3,10 @@
 // The test flow against a stand-in window, with a fixed seed.
 
 #include "fake_view.h"
-#include "question_file_words.h"
 #include "question_files.h"
 #include "random_source.h"
 #include "test_flow.h"
 
-#include <QDir>
 #include <QSet>
 #include <QTest>
 
@@ -18,18 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(LoadResult)
-
 namespace {
 
-
-TestFlow::Loader Serving(QuestionLineTexts cells, LoadResult result = {})
-{
-    return [cells, result](QuestionTable &table) {
-        table = QuestionTable(cells);
-        return result;
-    };
-}
 
 // The option that shows the answer starting with this letter, or 0.
 int OptionShowing(const FakeView &view, QChar letter)
@@ -53,7 +41,7 @@ double ChiSquare(const std::vector<int> &counts, int total)
 struct Run
 {
     explicit Run(QuestionLineTexts cells = NumberedQuestions(), std::uint64_t seed = 7)
-        : random(seed), flow(view, random, Serving(std::move(cells)))
+        : random(seed), flow(view, random, QuestionTable(std::move(cells)))
     {
         flow.Start();
     }
@@ -79,9 +67,7 @@ private slots:
     void resultForEveryCount_data();
     void resultForEveryCount();
     void nothingChangesAfterTheResult();
-    void unusableFileIsReported_data();
-    void unusableFileIsReported();
-    void readErrorIsReportedAndTheTestGoesOn();
+    void partlyReadFileRunsToTheEnd();
     void shuffleGivesSixteenEquallyLikelyOrders();
     void firstQuestionIsUniform();
 };
@@ -260,45 +246,16 @@ void TestFlowSuite::nothingChangesAfterTheResult()
     QCOMPARE(run.flow.CorrectCount(), 0);
 }
 
-void TestFlowSuite::unusableFileIsReported_data()
-{
-    QTest::addColumn<LoadResult>("loaded");
-    QTest::addColumn<QString>("opening");   // of the message
-
-    QTest::newRow("cannot open")
-        << LoadResult{LoadResult::Status::CannotOpen, u"Query.txt"_s, u"No such file"_s}
-        << NoQuestionFileSaid(u"Query.txt"_s, QDir::toNativeSeparators(QDir::currentPath()));
-    QTest::newRow("a document")
-        << LoadResult{LoadResult::Status::NotText, u"Query.txt"_s, QString(), FileKind::ZipDocument}
-        << NotPlainTextSaid(u"Query.txt"_s, QDir::toNativeSeparators(QDir::currentPath()));
-}
-
-void TestFlowSuite::unusableFileIsReported()
-{
-    QFETCH(LoadResult, loaded);
-    QFETCH(QString, opening);
-    FakeView view;
-    RandomSource random(1);
-    TestFlow flow(view, random, [loaded](QuestionTable &) { return loaded; });
-    flow.Start();
-    QCOMPARE(view.unusableFileReports.size(), 1);
-    QVERIFY2(view.unusableFileReports.first().startsWith(opening), qPrintable(view.unusableFileReports.first()));
-    QVERIFY(view.readErrorFile.isEmpty());
-}
-
-void TestFlowSuite::readErrorIsReportedAndTheTestGoesOn()
+// What a read error leaves: the first lines, the rest empty.
+void TestFlowSuite::partlyReadFileRunsToTheEnd()
 {
     QuestionLineTexts partial;
     partial[0] = u"Q1"_s;
     partial[1] = u"+A1"_s;
     FakeView view;
     RandomSource random(3);
-    TestFlow flow(view, random,
-                  Serving(partial, {LoadResult::Status::ReadError, u"Query.txt"_s, u"Input/output error"_s}));
+    TestFlow flow(view, random, QuestionTable(partial));
     flow.Start();
-    QVERIFY(view.unusableFileReports.isEmpty());
-    QCOMPARE(view.readErrorFile, u"Query.txt"_s);
-    QCOMPARE(view.readErrorReason, u"Input/output error"_s);
 
     for (int press = 1; press <= 26; ++press)
         flow.NextQuestion();
