@@ -7,6 +7,7 @@
 #include "form11.h"
 #include "form11_places.h"
 #include "fixture_files.h"
+#include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
 
@@ -24,15 +25,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QByteArray FixtureFile()
-{
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
-              << u"-D%1"_s.arg(q);
-    return lines.join(u"\r\n"_s).toUtf8();
-}
 
 QScreen *ScreenNamed(const QString &name)
 {
@@ -71,7 +63,7 @@ void ScreenFitSuite::init()
 {
     scratch_.emplace();
     QVERIFY(scratch_->IsCurrent());
-    QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), FixtureFile()));
+    QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), QuestionFile(NumberedQuestions())));
 }
 
 void ScreenFitSuite::cleanup()

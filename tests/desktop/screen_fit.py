@@ -101,7 +101,7 @@ def main(argv):
         check(navy() == 0, "navy pixels in the window before the test")
         session.click_control(win, "Button1")
         time.sleep(0.5)
-        for _ in range(2, 27):
+        for _ in range(2, design.QUESTION_COUNT + 2):
             session.click_at(*session.in_window(win, *design.option_mark("RadioButton1")))
             time.sleep(0.1)
             session.click_control(win, "Button1")

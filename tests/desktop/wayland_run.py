@@ -6,9 +6,9 @@ program on it natively or as an X client of XWayland.
 usage: wayland_run.py PROGRAM native|xwayland
 
 A whole test taken through the accessibility tree (Wayland leaves a client
-nothing to drive another one's pointer with): each of the 26 presses of
-Button1 shows the next question, the first option picked each time, and
-then the result; the first 12 questions have every answer marked "+", so
+nothing to drive another one's pointer with): each press of Button1 shows
+the next question, the first option picked each time, and the last press
+the result; the first 12 questions have every answer marked "+", so
 it reads 12. «Выход» then ends the program with status 0, and the program says nothing about window opacity, which a Wayland
 window cannot be given. With DESKTOP_SCREENSHOTS naming a folder, Weston's
 screen is saved there at the result and during the fade.
@@ -25,7 +25,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
-from quiz_run import QUESTIONS, all_or_none_fixture, file_bytes, read_when_changed
+from quiz_run import all_or_none_fixture, file_bytes, read_when_changed
 from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
 
 SOCKET = "wayland-testirovanie"
@@ -90,7 +90,7 @@ def main(argv):
         window = tree.window(timeout=20)
         controls = Controls(tree, window)
         label = tree.name(controls.Label1)
-        for step in range(1, QUESTIONS + 2):
+        for step in range(1, design.QUESTION_COUNT + 2):
             if step > 1:
                 first = controls.options[0]
                 press(tree, first)
