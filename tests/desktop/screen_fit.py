@@ -25,15 +25,13 @@ the screen at the result is saved there.
 import os
 import re
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
-from quiz_run import all_or_none_fixture, file_bytes
-from desktop import Session, check, log, run_checks, wait_until, wine_wanted
+from quiz_run import NAVY, all_or_none_fixture, file_bytes, pointer_run_to_navy
+from desktop import Session, check, log, run_checks, wine_wanted
 
-NAVY = (0, 0, 128)
 
 
 def framed(session, win):
@@ -91,24 +89,7 @@ def main(argv):
                   "on %s the window %dx%d lost the design's proportions" % (what, w, h))
         # The places of the controls at the window's own scale.
         session.scale_factor = w / design.CLIENT_W
-        result_area = session.area(win, design.RESULT_AREA)
-
-        def navy():
-            return session.screenshot().colours(*result_area).get(NAVY, 0)
-
-        session.rest_pointer(win, settle=0)
-        session.settled_region(result_area)   # the first paint is in
-        check(navy() == 0, "navy pixels in the window before the test")
-        session.click_control(win, "Button1")
-        time.sleep(0.5)
-        for _ in range(2, design.QUESTION_COUNT + 2):
-            session.click_at(*session.in_window(win, *design.option_mark("RadioButton1")))
-            time.sleep(0.1)
-            session.click_control(win, "Button1")
-            time.sleep(0.15)
-        session.rest_pointer(win, settle=0)
-        count = wait_until(navy, 5, "", interval=0.1, fail_on_timeout=False)
-        log("%d navy pixels in the result" % count)
+        count = pointer_run_to_navy(session, win)
         # Two lines of 26-point text in navy take thousands of pixels at
         # the design's size, and their share of that at a smaller scale.
         least = 500 * session.scale_factor ** 2
@@ -117,7 +98,7 @@ def main(argv):
         # Drawn at the window's scale: the result's lines centred on the
         # window, as Label1 centres them.
         shot = session.screenshot()
-        x0, y0, aw, ah = result_area
+        x0, y0, aw, ah = session.area(win, design.RESULT_AREA)
         columns = [x for x in range(x0, x0 + aw)
                    if any(shot.pixel(x, y) == NAVY for y in range(y0, y0 + ah, 2))]
         middle = (columns[0] + columns[-1]) / 2 - session.geometry(win)[0]
