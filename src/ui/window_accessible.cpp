@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "window_accessible.h"
 
-#include "answer_group.h"
 #include "form11.h"
 
 #include <QAccessible>
@@ -26,38 +25,10 @@ public:
     }
 };
 
-// The answers as a group, where the options are, and there only while they are.
-class AnswerGroupAccessible : public QAccessibleWidget
-{
-public:
-    explicit AnswerGroupAccessible(QWidget *group) : QAccessibleWidget(group, QAccessible::Grouping)
-    {
-    }
-
-    QRect rect() const override
-    {
-        QRect shown;
-        for (int i = 0; i < childCount(); ++i)
-            if (!child(i)->state().invisible)
-                shown |= child(i)->rect();
-        return shown;
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        if (rect().isEmpty())
-            state.invisible = true;
-        return state;
-    }
-};
-
 QAccessibleInterface *WindowFactory(const QString &, QObject *object)
 {
     if (auto *form = qobject_cast<TForm11 *>(object))
         return new WindowAccessible(form);
-    if (auto *group = qobject_cast<AnswerGroup *>(object))
-        return new AnswerGroupAccessible(group);
     return nullptr;
 }
 
