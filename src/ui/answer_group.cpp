@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "answer_group.h"
 
+#include "accessible_factory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -35,22 +37,11 @@ public:
     }
 };
 
-QAccessibleInterface *AnswerGroupFactory(const QString &, QObject *object)
-{
-    if (auto *group = qobject_cast<AnswerGroup *>(object))
-        return new AnswerGroupAccessible(group);
-    return nullptr;
-}
-
 } // namespace
 
 AnswerGroup::AnswerGroup(QWidget &window) : QWidget(&window)
 {
-    static const bool published = [] {
-        QAccessible::installFactory(AnswerGroupFactory);
-        return true;
-    }();
-    (void)published;
+    PublishAccessible<AnswerGroup, AnswerGroupAccessible>();
     setGeometry(window.rect());
 }
 

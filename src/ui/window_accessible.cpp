@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "window_accessible.h"
 
+#include "accessible_factory.h"
 #include "form11.h"
 
 #include <QAccessible>
@@ -25,20 +26,9 @@ public:
     }
 };
 
-QAccessibleInterface *WindowFactory(const QString &, QObject *object)
-{
-    if (auto *form = qobject_cast<TForm11 *>(object))
-        return new WindowAccessible(form);
-    return nullptr;
-}
-
 } // namespace
 
 void PublishWindowAsDialog()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(WindowFactory);
-        return true;
-    }();
-    (void)installed;
+    PublishAccessible<TForm11, WindowAccessible>();
 }
