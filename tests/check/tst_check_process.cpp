@@ -143,7 +143,7 @@ void CheckProcessSuite::exitStatus()
 
 void CheckProcessSuite::commandLine_data()
 {
-    QTest::addColumn<QStringList>("arguments");   // "FILE" is the UTF-8 sample
+    QTest::addColumn<QStringList>("arguments");   // "FILE" is the UTF-8 sample, in the current folder
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("out");             // how standard output begins; empty: nothing there
     QTest::addColumn<QString>("err");             // what standard error says, whole; empty: nothing
@@ -179,7 +179,9 @@ void CheckProcessSuite::commandLine()
     QFETCH(QString, errPart);
 
     QTemporaryDir dir;
-    arguments.replaceInStrings(u"FILE"_s, QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE))));
+    arguments.replaceInStrings(u"FILE"_s, path);
     const Run run = RunChecker(arguments, dir.path());
     QCOMPARE(run.status, status);
     QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
