@@ -76,8 +76,9 @@ qreal ScaleDownTo(QScreen &screen, qreal fitting, qreal desktopScale)
 {
     if (fitting >= desktopScale)
         return 1;
-    // Qt's painter paints no smaller than one device pixel to one of the
-    // window's (Qt 6.4).
+    // Qt 6.4: its painter paints no smaller than one device pixel to one of
+    // the window's; the window lays itself out smaller for the rest. A Qt
+    // that paints smaller would let that go.
     const qreal byQt = std::max(fitting, std::min(qreal(1), desktopScale));
     SetScreenScale(screen, byQt);
     return fitting / byQt;

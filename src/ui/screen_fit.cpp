@@ -4,8 +4,9 @@
 
 #include <QScreen>
 
-// Qt 6.4 has no public way to scale one screen's windows at run time; its
-// own high-DPI scaling has, and that is what a desktop's scale goes through.
+// Qt 6.4: no public way to scale one screen's windows at run time; its own
+// high-DPI scaling has one, private, and that is what a desktop's scale
+// goes through. A public one, should a later Qt have it, would let this go.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 #include <algorithm>
