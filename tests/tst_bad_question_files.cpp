@@ -6,6 +6,7 @@
 
 #include "form11.h"
 #include "fixture_files.h"
+#include "program_fonts.h"
 #include "random_source.h"
 #include "scratch_folder.h"
 
@@ -66,7 +67,7 @@ constexpr qsizetype kLongerThanShown = 40'000;
 
 } // namespace
 
-class BadQuestionFilesSuite : public QObject
+class BadQuestionFilesSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

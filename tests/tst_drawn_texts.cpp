@@ -9,6 +9,7 @@
 #include "design_fonts.h"
 #include "form11.h"
 #include "form11_places.h"
+#include "program_fonts.h"
 #include "shown_text.h"
 #include "fixture_files.h"
 #include "scratch_folder.h"
@@ -169,7 +170,7 @@ int AccentHeightWithRoom(const QString &letter, QChar accent, const QFont &font)
 
 } // namespace
 
-class DrawnTextsSuite : public QObject
+class DrawnTextsSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "form11.h"
 #include "form11_places.h"
 #include "fixture_files.h"
+#include "program_fonts.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
 #include "workspace_colour.h"
@@ -144,7 +145,7 @@ int RunUntilExit()
 
 } // namespace
 
-class Form11Suite : public QObject
+class Form11Suite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "form11.h"
 #include "answer_group.h"
 #include "fixture_files.h"
+#include "program_fonts.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
 
@@ -73,7 +74,7 @@ void PressKey(TForm11 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 
 } // namespace
 
-class ScreenReaderSuite : public QObject
+class ScreenReaderSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "form11.h"
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "scratch_folder.h"
 
 #include <QAbstractButton>
@@ -90,7 +91,7 @@ QString Native(const QString &path)
 
 } // namespace
 
-class StartupFailuresSuite : public QObject
+class StartupFailuresSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

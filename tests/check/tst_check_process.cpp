@@ -17,6 +17,7 @@
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -71,7 +72,7 @@ QString LastLine(const QString &text)
 
 } // namespace
 
-class CheckProcessSuite : public QObject
+class CheckProcessSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
