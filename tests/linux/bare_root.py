@@ -76,10 +76,10 @@ def check_sample(root, checker, sample):
 
 
 def program_window(session):
-    """The program's window, found by its class and checked by its title: in
-    a root without the X locale files Xlib cannot write a Russian WM_NAME,
-    which xdotool searches, while _NET_WM_NAME, which window managers and
-    task bars show, is the program's own UTF-8."""
+    """The program's window, found by its class and checked by its title:
+    in _NET_WM_NAME, which window managers and task bars show, and in
+    WM_NAME, which this build's Qt (without Xlib) does not write and the
+    program writes itself, in UTF-8, for the tools that read only that."""
     def probe():
         out = session.run(["xdotool", "search", "--onlyvisible", "--classname", "^testirovanie$"],
                           check_status=False)
@@ -88,7 +88,10 @@ def program_window(session):
                 return int(window)
         return None
     win = wait_until(probe, 10, "a window titled %r showing" % TITLE)
-    log("its %s" % session.xprop(win, "WM_NAME"))
+    wm_name = session.xprop(win, "WM_NAME")
+    log("its %s" % wm_name)
+    check(wm_name == 'WM_NAME(UTF8_STRING) = "%s"' % TITLE,
+          "its WM_NAME is not the title %r in UTF-8: %s" % (TITLE, wm_name))
     return win
 
 
