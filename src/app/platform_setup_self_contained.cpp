@@ -17,19 +17,26 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
-// The display that Qt's X platform opens: the last one named by the option
-// -display (or --display), which Qt takes for itself, or else $DISPLAY.
+// The display that Qt's X platform opens: the last one named by its option
+// -display (or --display), read as Qt reads its options, or else $DISPLAY.
 const char *DisplayName(int argc, char *argv[])
 {
     const char *name = std::getenv("DISPLAY");
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "-display") == 0 || std::strcmp(argv[i], "--display") == 0)
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view option = argv[i];
+        if (option.starts_with("--"))
+            option.remove_prefix(1);
+        // Each of these takes the next argument as its value.
+        if (option == "-display")
             name = argv[++i];
+        else if (option == "-name" || option == "-visual")
+            ++i;
+    }
     return name;
 }
 

@@ -3,10 +3,11 @@
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 # The self-contained program where it can reach no X display: DISPLAY not
 # set (a Wayland desktop without XWayland, a text console), DISPLAY naming a
-# display that no server answers, and Qt's option -display naming one. Each
-# time it says on standard error that it needs an X server or XWayland,
-# naming what it tried, writes nothing else, and ends with status 2, where
-# Qt by itself would abort it (SIGABRT, status 134).
+# display that no server answers, and Qt's option -display naming one (read
+# as Qt reads its options). Each time it says on standard error that it
+# needs an X server or XWayland, naming what it tried, writes nothing else,
+# and ends with status 2, where Qt by itself would abort it (SIGABRT,
+# status 134).
 # Usage: tests/linux/no_display.sh PROGRAM
 set -uo pipefail
 program=$(realpath "$1")
@@ -30,6 +31,9 @@ cases=(
     "no DISPLAY|-||переменная DISPLAY не задана"
     "DISPLAY with no server|$nobody||к дисплею «$nobody» подключиться не удалось"
     "-display with no server|-|-display $nobody|к дисплею «$nobody» подключиться не удалось"
+    "--display with no server|-|--display $nobody|к дисплею «$nobody» подключиться не удалось"
+    # As Qt reads them, -name takes the next argument for its value.
+    "-display as the value of -name|-|-name -display $nobody|переменная DISPLAY не задана"
 )
 for row in "${cases[@]}"; do
     IFS='|' read -r name display arguments named <<< "$row"
