@@ -17,6 +17,7 @@
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "question_file_words.h"
 #include "utf16_file.h"
 
@@ -72,7 +73,7 @@ QString LastLine(const QString &text)
 
 } // namespace
 
-class CheckProcessSuite : public QObject
+class CheckProcessSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
