@@ -130,10 +130,11 @@ void ScreenFitSuite::wholeWindowOnTheScreen()
     QVERIFY2(qAbs(form.height() * dpr - kClientSize.height() * scale) <= 1,
              qPrintable(u"the design's proportions lost: "_s + where));
     // The controls and their fonts follow the window's scale.
-    for (QWidget *control : {static_cast<QWidget *>(form.Button1), static_cast<QWidget *>(form.Button2),
-                             static_cast<QWidget *>(form.Label2), static_cast<QWidget *>(form.Label3)})
-        QVERIFY2(form.rect().contains(control->geometry()),
-                 qPrintable(control->objectName() + u" outside the window: "_s + where));
+    // (The buttons: the hints size themselves to their text, which the
+    // offscreen platform of the Windows build draws in no font at all.)
+    for (const QPushButton *button : {form.Button1, form.Button2})
+        QVERIFY2(form.rect().contains(button->geometry()),
+                 qPrintable(button->text() + u" outside the window: "_s + where));
     QVERIFY2(qAbs(form.Button2->geometry().right() * dpr - (kButton2Geometry.right() + 1) * scale) <= 2,
              qPrintable(u"«Выход» not at its scaled place: "_s + where));
     QVERIFY2(qAbs(form.Button2->font().pixelSize() * dpr - 17 * scale) <= 1.5 * dpr,
