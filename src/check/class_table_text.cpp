@@ -149,27 +149,27 @@ QString AnswerCell(const ResultAnswer &answer)
 
 } // namespace
 
-QString UnreadableText(const ResultFileRead &file)
+QString UnreadableReason(const ResultFileRead &file)
 {
     using Failure = ResultFileRead::Failure;
-    QString why;
     switch (file.failure) {
     case Failure::None:
         break;
     case Failure::CannotOpen:
-        why = u"не открывается: "_s + file.reason;
-        break;
+        return u"не открывается: "_s + file.reason;
     case Failure::CannotRead:
-        why = u"не читается: "_s + file.reason;
-        break;
+        return u"не читается: "_s + file.reason;
     case Failure::TooLarge:
-        why = u"больше %1 МБ — это не файл результата"_s.arg(kResultFileByteLimit / (1024 * 1024));
-        break;
+        return u"больше %1 МБ — это не файл результата"_s.arg(kResultFileByteLimit / (1024 * 1024));
     case Failure::NotAResult:
-        why = FaultText(file.fault);
-        break;
+        return FaultText(file.fault);
     }
-    return u"%1 не прочитан: %2."_s.arg(Quoted(file.fileName), why);
+    return QString();
+}
+
+QString UnreadableText(const ResultFileRead &file)
+{
+    return u"%1 не прочитан: %2."_s.arg(Quoted(file.fileName), UnreadableReason(file));
 }
 
 QString ClassTableText(const QString &folderName, const ClassResults &results)
@@ -271,17 +271,19 @@ QByteArray ClassTableCsv(const ClassResults &results)
             row << AnswerCell(answer);
         csv += CsvRow(row);
     }
+    // A file not read is a row too, so that a student whose result is
+    // damaged is not simply missing from the sheet.
+    for (const ResultFileRead &file : results.unreadable) {
+        QStringList row(header.size() - kQuestionCount);
+        row[row.size() - 2] = u"не прочитан: "_s + UnreadableReason(file);
+        row.last() = file.fileName;
+        csv += CsvRow(row);
+    }
     if (results.counted > 0) {
         csv += u"\r\n"_s + CsvRow({u"Вопрос"_s, u"Ошиблись"_s, u"Из них без ответа"_s, u"Результатов"_s});
         for (const QuestionMisses &misses : results.misses)
             csv += CsvRow({QString::number(misses.question), QString::number(misses.wrong),
                            QString::number(misses.unanswered), QString::number(results.counted)});
-    }
-    const QStringList attention = AttentionLines(results);
-    if (!attention.isEmpty()) {
-        csv += u"\r\n"_s + CsvRow({u"Замечания"_s});
-        for (const QString &item : attention)
-            csv += CsvRow({item});
     }
     return "\xEF\xBB\xBF" + csv.toUtf8();
 }

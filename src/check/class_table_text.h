@@ -14,11 +14,14 @@ QString ClassTableText(const QString &folderName, const ClassResults &results);
 
 // The same as CSV that a spreadsheet opens as it is: UTF-8 with a
 // byte-order mark, semicolons, CR LF. The class, a row a result with a
-// column a question; then every question with its misses; then what needs
-// attention, a line each.
+// column a question, and a row for each file not read; then every question
+// with its misses. Long remarks stay out of the first columns, which a
+// spreadsheet would widen to them.
 QByteArray ClassTableCsv(const ClassResults &results);
 
-// Why a file of the folder is not in the table.
+// Why a file of the folder is not in the table: the reason, and the
+// sentence that names the file.
+QString UnreadableReason(const ResultFileRead &file);
 QString UnreadableText(const ResultFileRead &file);
 QString FolderProblemText(const QString &folderName, FolderProblem problem);
 QString CsvWrittenText(const QString &fileName);
