@@ -258,6 +258,8 @@ void ResultRecordSuite::refused_data()
         << Replaced(good, "Иванов", "Ив\\qанов") << Kind::UnexpectedLine << 2 << 0;
     QTest::newRow("a short escape at the line's end")
         << Replaced(good, "Иванов Иван", "Иванов\\u00") << Kind::UnexpectedLine << 2 << 0;
+    QTest::newRow("an escape with a space among its digits")
+        << Replaced(good, "Иванов Иван", "Иванов\\u 041") << Kind::UnexpectedLine << 2 << 0;
     QTest::newRow("a bare tab in the name")
         << Replaced(good, "Иванов Иван", "Иванов\tИван") << Kind::UnexpectedLine << 2 << 0;
     QTest::newRow("no such day")

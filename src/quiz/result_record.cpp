@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -89,11 +90,13 @@ std::optional<QString> Unescaped(const QString &text)
             out += u'\\';
             ++i;
         } else if (i + 5 < text.size() && text.at(i + 1) == u'u') {
-            bool ok = false;
-            const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
-            if (!ok || text.mid(i + 2, 4).size() != 4)
+            const QString digits = text.mid(i + 2, 4);
+            const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar d) {
+                return (d >= u'0' && d <= u'9') || (d >= u'A' && d <= u'F') || (d >= u'a' && d <= u'f');
+            });
+            if (!hex)
                 return std::nullopt;
-            out += QChar(char16_t(code));
+            out += QChar(char16_t(digits.toUInt(nullptr, 16)));
             i += 5;
         } else {
             return std::nullopt;
