@@ -83,14 +83,32 @@ QMap<QString, QByteArray> FolderContents(const QString &folder)
     return contents;
 }
 
-// The class of thirty in a folder of its own.
-bool WriteClassOfThirty(const QString &folder)
+// The class of thirty in a results folder, and another folder, empty, both
+// of their own: RESULTS and OUT in a test's arguments.
+struct ClassFolders
 {
-    for (const FixtureFile &file : ClassOfThirty())
-        if (!WriteFixture(QDir(folder).filePath(file.name), file.bytes))
-            return false;
-    return true;
-}
+    QTemporaryDir results;
+    QTemporaryDir out;
+
+    // False when a fixture could not be written: QVERIFY it.
+    bool Written() const
+    {
+        for (const FixtureFile &file : ClassOfThirty())
+            if (!WriteFixture(QDir(results.path()).filePath(file.name), file.bytes))
+                return false;
+        return true;
+    }
+    QString Placed(QString text) const
+    {
+        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
+    }
+    QStringList Placed(QStringList arguments) const
+    {
+        for (QString &argument : arguments)
+            argument = Placed(argument);
+        return arguments;
+    }
+};
 
 } // namespace
 
@@ -407,32 +425,27 @@ void CheckProcessSuite::classTable()
     QFETCH(QStringList, arguments);
     QFETCH(QString, csv);
 
-    QTemporaryDir results;
-    QTemporaryDir out;
-    QTemporaryDir current;
-    QVERIFY(WriteClassOfThirty(results.path()));
-    const auto placed = [&](QString text) {
-        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
-    };
-    for (QString &argument : arguments)
-        argument = placed(argument);
-    const QMap<QString, QByteArray> before = FolderContents(results.path());
+    const ClassFolders folders;
+    QVERIFY(folders.Written());
+    const QTemporaryDir current;
+    const QString results = folders.results.path();
+    const QMap<QString, QByteArray> before = FolderContents(results);
     QStringList others;
     FolderProblem problem{};
-    const ClassResults expected = GatherClassResults(*ReadResultFolder(results.path(), &others, &problem), others);
+    const ClassResults expected = GatherClassResults(*ReadResultFolder(results, &others, &problem), others);
 
-    const Run run = RunChecker(arguments, current.path());
+    const Run run = RunChecker(folders.Placed(arguments), current.path());
     QCOMPARE(run.status, 1);   // the class of thirty has its remarks
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-    QString table = ClassTableText(QDir::toNativeSeparators(results.path()), expected);
+    QString table = ClassTableText(QDir::toNativeSeparators(results), expected);
     if (!csv.isEmpty())
-        table += CsvWrittenText(QDir::toNativeSeparators(placed(csv)));
+        table += CsvWrittenText(QDir::toNativeSeparators(folders.Placed(csv)));
     QCOMPARE(run.out.split(u'\n'), table.split(u'\n'));
 
-    QMap<QString, QByteArray> after = FolderContents(results.path());
-    QMap<QString, QByteArray> written = FolderContents(out.path());
+    QMap<QString, QByteArray> after = FolderContents(results);
+    QMap<QString, QByteArray> written = FolderContents(folders.out.path());
     if (!csv.isEmpty()) {
-        const QString name = QFileInfo(placed(csv)).fileName();
+        const QString name = QFileInfo(folders.Placed(csv)).fileName();
         QMap<QString, QByteArray> &where = csv.startsWith(u"OUT"_s) ? written : after;
         QVERIFY2(where.contains(name), qPrintable(name));
         QCOMPARE(where.take(name), ClassTableCsv(expected));
@@ -477,21 +490,15 @@ void CheckProcessSuite::classTableRefused()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    QTemporaryDir results;
-    QTemporaryDir out;
-    QVERIFY(WriteClassOfThirty(results.path()));
-    const auto placed = [&](QString text) {
-        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
-    };
-    for (QString &argument : arguments)
-        argument = placed(argument);
-    const QMap<QString, QByteArray> before = FolderContents(results.path());
+    const ClassFolders folders;
+    QVERIFY(folders.Written());
+    const QMap<QString, QByteArray> before = FolderContents(folders.results.path());
 
-    const Run run = RunChecker(arguments, out.path());
+    const Run run = RunChecker(folders.Placed(arguments), folders.out.path());
     QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, QDir::toNativeSeparators(placed(message)));
-    QCOMPARE(FolderContents(results.path()), before);
-    QVERIFY(FolderContents(out.path()).isEmpty());
+    QCOMPARE(run.err, QDir::toNativeSeparators(folders.Placed(message)));
+    QCOMPARE(FolderContents(folders.results.path()), before);
+    QVERIFY(FolderContents(folders.out.path()).isEmpty());
 }
 
 QTEST_MAIN(CheckProcessSuite)
