@@ -171,8 +171,12 @@ void ResultRecordSuite::roundTrip_data()
     unknown.schoolClass.clear();
     unknown.computerName.clear();
     unknown.loginName.clear();
-    unknown.finishedAt = QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0), QTimeZone(-(9 * 3600 + 30 * 60)));
+    unknown.finishedAt = QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0), Qt::OffsetFromUTC, -(9 * 3600 + 30 * 60));
     QTest::newRow("no class, computer or login; an offset west of UTC") << unknown;
+
+    ResultRecord local = FourteenOfTwentyFive();
+    local.finishedAt = QDateTime(QDate(2026, 12, 19), QTime(12, 0, 0), Qt::LocalTime);
+    QTest::newRow("in the computer's local time") << local;
 
     ResultRecord hostile = FourteenOfTwentyFive();
     hostile.studentName = u"\\ Иванов\r\n\tИван \u202E😀 "_s + QChar(u'\0') + QChar(char16_t(0xD800));

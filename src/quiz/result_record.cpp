@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <algorithm>
 #include <cstdlib>
@@ -137,7 +136,7 @@ std::optional<QDateTime> TimeFrom(const QString &text)
     if (!local.isValid() || hours > 14 || minutes > 59)
         return std::nullopt;
     const int offset = (match.captured(2) == u"-" ? -1 : 1) * (hours * 3600 + minutes * 60);
-    return QDateTime(local.date(), local.time(), QTimeZone(offset));
+    return QDateTime(local.date(), local.time(), Qt::OffsetFromUTC, offset);
 }
 
 QString AnswerLine(const ResultAnswer &answer)
