@@ -126,17 +126,20 @@ QString TimeText(const QDateTime &time)
 std::optional<QDateTime> TimeFrom(const QString &text)
 {
     static const QRegularExpression form(
-        u"^(\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}) ([+-])(\\d{2}):(\\d{2})$"_s);
+        u"^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}) ([+-])([0-9]{2}):([0-9]{2})$"_s);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const QDateTime local = QDateTime::fromString(match.captured(1), Str(kDateFormat));
-    const int hours = match.captured(3).toInt();
-    const int minutes = match.captured(4).toInt();
-    if (!local.isValid() || hours > 14 || minutes > 59)
+    // Each number on its own: a static Qt may have no parser for date
+    // formats, and read as the computer's local time the date and time could
+    // fall into a gap its clock jumps over.
+    const auto number = [&match](int field) { return match.captured(field).toInt(); };
+    const QDate date(number(1), number(2), number(3));
+    const QTime time(number(4), number(5), number(6));
+    if (!date.isValid() || !time.isValid() || number(8) > 14 || number(9) > 59)
         return std::nullopt;
-    const int offset = (match.captured(2) == u"-" ? -1 : 1) * (hours * 3600 + minutes * 60);
-    return QDateTime(local.date(), local.time(), Qt::OffsetFromUTC, offset);
+    const int offset = (match.captured(7) == u"-" ? -1 : 1) * (number(8) * 3600 + number(9) * 60);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 QString AnswerLine(const ResultAnswer &answer)
@@ -215,7 +218,7 @@ private:
 
 std::optional<int> Number(const QString &text, int low, int high)
 {
-    static const QRegularExpression digits(u"^\\d{1,3}$"_s);
+    static const QRegularExpression digits(u"^[0-9]{1,3}$"_s);
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     const int n = text.toInt();
