@@ -4,8 +4,9 @@
 // folder of its own, loaded by the real loader into the real window: whatever
 // the bytes, no message comes up and the whole test of 25 questions runs.
 
-#include "form11.h"
 #include "fixture_files.h"
+#include "form11.h"
+#include "questions_here.h"
 #include "random_source.h"
 #include "scratch_folder.h"
 
@@ -13,11 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
@@ -32,17 +31,6 @@ QByteArray FirstLinesThen(QByteArray head, int from = 2)
     return head + "\n";
 }
 
-// Closes whatever modal box comes up, and tells that it did.
-void DismissAnyBox(QString &seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen = box->text();
-            box->close();
-        }
-    });
-}
-
 // Writes the bytes as "Query.txt", stretched with a hole to sparseSize when
 // that is larger.
 [[nodiscard]] bool WriteQuestionFile(const QString &path, const QByteArray &bytes, qint64 sparseSize = 0)
@@ -50,14 +38,12 @@ void DismissAnyBox(QString &seen)
     return WriteFixture(path, bytes) && (sparseSize == 0 || QFile::resize(path, sparseSize));
 }
 
-// Shows the window, which loads the file: no message may come up.
+// Shows the window, built on the file as the program's start read it
+// (QuestionsHere fails the test where the start would say anything).
 void ShowWithoutMessage(TForm11 &form)
 {
-    QString box;
-    DismissAnyBox(box);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
 }
 
 // Longer than the window hands its question label (32 768 characters):
@@ -131,7 +117,7 @@ void BadQuestionFilesSuite::wholeTestRuns()
 
     QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), bytes, sparseSize));
 
-    TForm11 form(RandomSource(7));
+    TForm11 form(QuestionsHere(), RandomSource(7));
     ShowWithoutMessage(form);
     QVERIFY(!QTest::currentTestFailed());
     if (!question1.isNull())
@@ -161,7 +147,7 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
     const QString answerText = QString::fromUtf8(answer).mid(1);
     line.clear();
 
-    TForm11 form(RandomSource(11));
+    TForm11 form(QuestionsHere(), RandomSource(11));
     ShowWithoutMessage(form);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(form.Flow().Questions()(1, 1), text);   // the table keeps it whole

@@ -7,11 +7,12 @@
 // under Wine, with Windows' fonts.
 
 #include "design_fonts.h"
+#include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
-#include "shown_text.h"
-#include "fixture_files.h"
+#include "questions_here.h"
 #include "scratch_folder.h"
+#include "shown_text.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -82,7 +83,7 @@ public:
     Shown(const ScratchFolder &folder, const QString &question, const QString &answer)
     {
         ok_ = WriteFixture(folder.FilePath(u"Query.txt"_s), SameQuestions(question, answer));
-        form_.emplace();
+        form_.emplace(QuestionsHere());
         // Driven without showing the window: under Wine's Windows platform
         // the tests have no desktop to show it on, and grab() draws anyway.
         form_->FormShow();

@@ -8,9 +8,10 @@
 // has. The desktop check with Orca (tests/desktop/screen_reader_run.py)
 // hears it on Linux.
 
-#include "form11.h"
 #include "answer_group.h"
 #include "fixture_files.h"
+#include "form11.h"
+#include "questions_here.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
 
@@ -120,7 +121,7 @@ void ScreenReaderSuite::answersAreAGroupOfFour()
 {
     QFETCH(QString, question);
     QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), FixtureFile(question)));
-    TForm11 form(RandomSource(0));
+    TForm11 form(QuestionsHere(), RandomSource(0));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -160,7 +161,7 @@ void ScreenReaderSuite::answersAreAGroupOfFour()
 // is read, and Button1 describes no question any more.
 void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
 {
-    TForm11 form(RandomSource(2));
+    TForm11 form(QuestionsHere(), RandomSource(2));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
@@ -193,7 +194,7 @@ void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
 // describes the question for when the focus comes to it.
 void ScreenReaderSuite::noNewObjectWhereTheFocusIsNot()
 {
-    TForm11 form(RandomSource(3));
+    TForm11 form(QuestionsHere(), RandomSource(3));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     PressKey(form, Qt::Key_Tab);
@@ -217,7 +218,7 @@ void ScreenReaderSuite::noNewObjectWhereTheFocusIsNot()
 // cut question's tooltip shows); over an option nothing happens to the hints.
 void ScreenReaderSuite::pointerBetweenTheOptionsIsOnTheOpenWindow()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPoint between(form.RadioButton1->geometry().center().x(),

@@ -15,8 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(LoadResult)
-
 char *toString(const GivenAnswer &given)
 {
     return qstrdup(qPrintable(QStringLiteral("answer %1 «%2», %3")
@@ -36,14 +34,6 @@ QuestionLineTexts Fixture(const QString &markers = u"+---"_s)
             cells[(q - 1) * 5 + 1 + a] = QString(markers.at(a)) + QChar(u'A' + a) + QString::number(q);
     }
     return cells;
-}
-
-TestFlow::Loader Serving(QuestionLineTexts cells, LoadResult result = {})
-{
-    return [cells, result](QuestionTable &table) {
-        table = QuestionTable(cells);
-        return result;
-    };
 }
 
 // The option that shows the answer starting with this letter, or 0.
@@ -68,7 +58,7 @@ double ChiSquare(const std::vector<int> &counts, int total)
 struct Run
 {
     explicit Run(QuestionLineTexts cells = Fixture(), std::uint64_t seed = 7)
-        : random(seed), flow(view, random, Serving(std::move(cells)))
+        : random(seed), flow(view, random, QuestionTable(std::move(cells)))
     {
         flow.Start();
     }
@@ -94,9 +84,7 @@ private slots:
     void resultForEveryCount_data();
     void resultForEveryCount();
     void nothingChangesAfterTheResult();
-    void unusableFileIsReported_data();
-    void unusableFileIsReported();
-    void readErrorIsReportedAndTheTestGoesOn();
+    void partlyReadFileRunsToTheEnd();
     void shuffleGivesSixteenEquallyLikelyOrders();
     void shuffleSaysTheOrder();
     void answersKeptInTheFilesOrder_data();
@@ -278,45 +266,16 @@ void TestFlowSuite::nothingChangesAfterTheResult()
     QCOMPARE(run.flow.CorrectCount(), 0);
 }
 
-void TestFlowSuite::unusableFileIsReported_data()
-{
-    QTest::addColumn<LoadResult>("loaded");
-    QTest::addColumn<QString>("opening");   // of the message
-
-    QTest::newRow("cannot open")
-        << LoadResult{LoadResult::Status::CannotOpen, u"Query.txt"_s, u"No such file"_s}
-        << u"Нет файла с вопросами!\nФайл «Query.txt» искали"_s;
-    QTest::newRow("a document")
-        << LoadResult{LoadResult::Status::NotText, u"Query.txt"_s, QString(), FileKind::ZipDocument}
-        << u"Файл с вопросами — не простой текст!\nФайл «Query.txt» в папке"_s;
-}
-
-void TestFlowSuite::unusableFileIsReported()
-{
-    QFETCH(LoadResult, loaded);
-    QFETCH(QString, opening);
-    FakeView view;
-    RandomSource random(1);
-    TestFlow flow(view, random, [loaded](QuestionTable &) { return loaded; });
-    flow.Start();
-    QCOMPARE(view.unusableFileReports.size(), 1);
-    QVERIFY2(view.unusableFileReports.first().startsWith(opening), qPrintable(view.unusableFileReports.first()));
-    QVERIFY(view.readErrorFile.isEmpty());
-}
-
-void TestFlowSuite::readErrorIsReportedAndTheTestGoesOn()
+// What a read error leaves: the first lines, the rest empty.
+void TestFlowSuite::partlyReadFileRunsToTheEnd()
 {
     QuestionLineTexts partial;
     partial[0] = u"Q1"_s;
     partial[1] = u"+A1"_s;
     FakeView view;
     RandomSource random(3);
-    TestFlow flow(view, random,
-                  Serving(partial, {LoadResult::Status::ReadError, u"Query.txt"_s, u"Input/output error"_s}));
+    TestFlow flow(view, random, QuestionTable(partial));
     flow.Start();
-    QVERIFY(view.unusableFileReports.isEmpty());
-    QCOMPARE(view.readErrorFile, u"Query.txt"_s);
-    QCOMPARE(view.readErrorReason, u"Input/output error"_s);
 
     for (int press = 1; press <= 26; ++press)
         flow.NextQuestion();

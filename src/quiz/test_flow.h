@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
-#include "load_questions.h"
 #include "question_table.h"
 
 #include <array>
-#include <functional>
 
 class QuizView;
 class RandomSource;
@@ -36,14 +34,12 @@ struct GivenAnswer
 };
 using GivenAnswers = std::array<GivenAnswer, kQuestionCount>;
 
-// One test of 25 questions, from the window's first showing to its result.
+// One test of 25 questions, from the window's first showing to its result,
+// on the questions read before the window was built.
 class TestFlow
 {
 public:
-    using Loader = std::function<LoadResult(QuestionTable &)>;
-
-    TestFlow(QuizView &view, RandomSource &random,
-             Loader loader = [](QuestionTable &table) { return LoadQuestions(table); });
+    TestFlow(QuizView &view, RandomSource &random, QuestionTable questions);
 
     // The test start, run once when the window is first shown.
     void Start();
@@ -72,7 +68,6 @@ private:
 
     QuizView &view_;
     RandomSource &random_;
-    Loader loader_;
 
     QuestionTable questions_;
     std::array<bool, kQuestionCount> asked_{};
