@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Testirovanie developers
+#include "results_panel.h"
+
+#include "quiz_view.h"
+#include "readable_colour.h"
+#include "result_messages.h"
+#include "test_flow.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+const QString kNameWanted = QStringLiteral("Впишите фамилию и имя: хотя бы две буквы.");
+const QString kSaving = QStringLiteral("Результат сохраняется…");
+const QString kSaved = QStringLiteral("Результат сохранён.");
+
+} // namespace
+
+ResultsPanel::ResultsPanel(QWidget &window, const Form11Controls &controls, ResultKeeping keeping,
+                           ResultSaving::Patience patience)
+    : window_(window), fields_(CreateResultFields(window, controls)), keeping_(std::move(keeping)),
+      patience_(patience)
+{
+    connect(&saving_, &ResultSaving::Finished, this, &ResultsPanel::Saved);
+}
+
+void ResultsPanel::ShowStart()
+{
+    for (QWidget *control : {static_cast<QWidget *>(fields_.NameLabel), static_cast<QWidget *>(fields_.NameEdit),
+                             static_cast<QWidget *>(fields_.ClassLabel), static_cast<QWidget *>(fields_.ClassEdit)})
+        control->show();
+    fields_.NameEdit->setFocus(Qt::OtherFocusReason);
+    if (const FileFailure failure = TryResultsFolder(keeping_.folder)) {
+        folderProblem_ = ResultsWillNotBeSavedMessage(keeping_.folder, failure);
+        Say({folderProblem_}, true);
+    }
+}
+
+bool ResultsPanel::ReadyToStart()
+{
+    if (IsStudentNameGiven(fields_.NameEdit->text()))
+        return true;
+    QStringList lines{kNameWanted};
+    if (!folderProblem_.isEmpty())
+        lines << folderProblem_;
+    Say(lines, true);
+    fields_.NameEdit->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void ResultsPanel::Begin()
+{
+    name_ = fields_.NameEdit->text();
+    schoolClass_ = fields_.ClassEdit->text();
+    for (QWidget *control : {static_cast<QWidget *>(fields_.NameLabel), static_cast<QWidget *>(fields_.NameEdit),
+                             static_cast<QWidget *>(fields_.ClassLabel), static_cast<QWidget *>(fields_.ClassEdit),
+                             static_cast<QWidget *>(fields_.ResultsNote)})
+        control->hide();
+}
+
+void ResultsPanel::Keep(const TestFlow &flow)
+{
+    if (kept_)
+        return;
+    kept_ = true;
+    const ResultRecord record = RecordOf(flow, name_, schoolClass_, keeping_, QDateTime::currentDateTime());
+    Say({kSaving}, false);
+    saving_.Start([keeping = keeping_, record] { return SaveResult(keeping, record); }, patience_);
+}
+
+void ResultsPanel::Saved(const SavedResult &result)
+{
+    if (result.failure)
+        Say({ResultNotSavedMessage(keeping_.folder, result.failure)}, true);
+    else
+        Say({kSaved}, false);
+    emit Settled();
+}
+
+void ResultsPanel::Say(const QStringList &lines, bool failure)
+{
+    QLabel &note = *fields_.ResultsNote;
+    const QString text = lines.join(u'\n');
+    note.setText(text);
+    QPalette palette = window_.palette();
+    if (failure)
+        palette.setColor(QPalette::WindowText,
+                         ReadableOn(QColor(clRed.red, clRed.green, clRed.blue), palette.color(QPalette::Window),
+                                    palette.color(QPalette::WindowText)));
+    note.setPalette(palette);
+    note.show();
+    // Said with the name field, where the focus is on the start screen.
+    fields_.NameEdit->setAccessibleDescription(fields_.NameEdit->isVisible() ? text : QString());
+}
