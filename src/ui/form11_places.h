@@ -43,4 +43,4 @@ inline constexpr QRect kNameLabelGeometry{248, 140, 409, 22};
 inline constexpr QRect kNameEditGeometry{248, 164, 409, 28};
 inline constexpr QRect kClassLabelGeometry{248, 204, 409, 22};
 inline constexpr QRect kClassEditGeometry{248, 228, 120, 28};
-inline constexpr QRect kResultsNoteGeometry{112, 270, 696, 120};
+inline constexpr QRect kResultsNoteGeometry{112, 296, 696, 96};

@@ -2,8 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "results_panel.h"
 
-#include "quiz_view.h"
-#include "readable_colour.h"
 #include "result_messages.h"
 #include "test_flow.h"
 
@@ -21,7 +19,7 @@ const QString kSaved = QStringLiteral("Результат сохранён.");
 
 ResultsPanel::ResultsPanel(QWidget &window, const Form11Controls &controls, ResultKeeping keeping,
                            ResultSaving::Patience patience)
-    : window_(window), fields_(CreateResultFields(window, controls)), keeping_(std::move(keeping)),
+    : fields_(CreateResultFields(window, controls)), keeping_(std::move(keeping)),
       patience_(patience)
 {
     connect(&saving_, &ResultSaving::Finished, this, &ResultsPanel::Saved);
@@ -85,12 +83,11 @@ void ResultsPanel::Say(const QStringList &lines, bool failure)
     QLabel &note = *fields_.ResultsNote;
     const QString text = lines.join(u'\n');
     note.setText(text);
-    QPalette palette = window_.palette();
-    if (failure)
-        palette.setColor(QPalette::WindowText,
-                         ReadableOn(QColor(clRed.red, clRed.green, clRed.blue), palette.color(QPalette::Window),
-                                    palette.color(QPalette::WindowText)));
-    note.setPalette(palette);
+    // In the window's text colour, which reads on its workspace in every
+    // theme; what went wrong in bold.
+    QFont font = note.font();
+    font.setBold(failure);
+    note.setFont(font);
     note.show();
     // Said with the name field, where the focus is on the start screen.
     fields_.NameEdit->setAccessibleDescription(fields_.NameEdit->isVisible() ? text : QString());

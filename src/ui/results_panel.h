@@ -44,7 +44,6 @@ private:
     void Say(const QStringList &lines, bool failure);
     void Saved(const SavedResult &result);
 
-    QWidget &window_;
     ResultFields fields_;
     ResultKeeping keeping_;
     ResultSaving saving_;

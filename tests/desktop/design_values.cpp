@@ -98,6 +98,8 @@ constexpr Record Design()
     r.Line("RadioButton4Geometry").Rect(kRadioButton4Geometry);
     r.Line("Button1Geometry").Rect(kButton1Geometry);
     r.Line("Button2Geometry").Rect(kButton2Geometry);
+    r.Line("NameEditGeometry").Rect(kNameEditGeometry);
+    r.Line("ClassEditGeometry").Rect(kClassEditGeometry);
     r.Line("OptionTextIndent").Number(kOptionTextIndent);
     r.Line("StartCaption").Text(kStartCaption);
     r.Line("NextCaption").Text(kNextCaption);
