@@ -3,6 +3,8 @@
 // testirovanie-check: shows the author of a question file how the program
 // will read it, with the program's own loader.
 
+#include "class_results.h"
+#include "class_table_text.h"
 #include "console.h"
 #include "findings.h"
 #include "font_platform.h"
@@ -13,6 +15,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -21,13 +25,60 @@ namespace {
 
 enum ExitStatus { kReady = 0, kNeedsAttention = 1, kCannotRead = 2 };
 
+// The table goes where the teacher said, whole or not at all, and never
+// over a student's result.
+bool WriteCsv(const QString &fileName, const QByteArray &bytes)
+{
+    const QString shownName = QDir::toNativeSeparators(fileName);
+    const ResultFileRead present = ReadResultFile(QString(), QFileInfo(fileName).absoluteFilePath());
+    const bool result = present.record || (present.failure == ResultFileRead::Failure::NotAResult
+                                           && present.fault.kind != ResultFileFault::Kind::NotAResultFile);
+    if (result) {
+        WriteText(OutputStream::Err, CsvWouldReplaceResultText(shownName));
+        return false;
+    }
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        WriteText(OutputStream::Err, CsvNotWrittenText(shownName, file.errorString()));
+        return false;
+    }
+    WriteText(OutputStream::Out, CsvWrittenText(shownName));
+    return true;
+}
+
+int RunClassTable(const QString &folder, const QString &csvFile)
+{
+    const QString shownFolder = QDir::toNativeSeparators(folder);
+    QStringList others;
+    FolderProblem problem{};
+    const std::optional<QList<ResultFileRead>> files = ReadResultFolder(folder, &others, &problem);
+    if (!files) {
+        WriteText(OutputStream::Err, FolderProblemText(shownFolder, problem));
+        return kCannotRead;
+    }
+    const ClassResults results = GatherClassResults(*files, others);
+    WriteText(OutputStream::Out, ClassTableText(shownFolder, results));
+    if (!csvFile.isNull() && !WriteCsv(csvFile, ClassTableCsv(results)))
+        return kCannotRead;
+    return results.NeedsAttention() ? kNeedsAttention : kReady;
+}
+
 int Run(const QStringList &arguments)
 {
     bool list = false;
     QString fileName;
+    QString resultsFolder;
+    QString csvFile;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == u"--") {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!optionsEnded && (argument == u"--results" || argument == u"--csv")) {
+            if (i + 1 == arguments.size()) {
+                WriteText(OutputStream::Err, MissingValueText(argument));
+                return kCannotRead;
+            }
+            (argument == u"--csv" ? csvFile : resultsFolder) = arguments.at(++i);
+        } else if (!optionsEnded && argument == u"--") {
             optionsEnded = true;
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             WriteText(OutputStream::Out, HelpText());
@@ -43,6 +94,19 @@ int Run(const QStringList &arguments)
         } else {
             fileName = argument;
         }
+    }
+    // A folder given (dropped onto the checker) is a folder of results.
+    if (resultsFolder.isNull() && !list && !fileName.isNull() && QFileInfo(fileName).isDir())
+        std::swap(resultsFolder, fileName);
+    if (!resultsFolder.isNull() && (list || !fileName.isNull())) {
+        WriteText(OutputStream::Err, ResultsWithFileText());
+        return kCannotRead;
+    }
+    if (!resultsFolder.isNull())
+        return RunClassTable(resultsFolder, csvFile);
+    if (!csvFile.isNull()) {
+        WriteText(OutputStream::Err, CsvWithoutResultsText());
+        return kCannotRead;
     }
     if (fileName.isNull())
         fileName = QString::fromUtf16(kQuestionFileName);

@@ -3,6 +3,8 @@
 // The checker as its users run it: exit statuses, the answer key, its
 // messages, and a question file left as it was.
 
+#include "class_results.h"
+#include "class_table_text.h"
 #include "findings.h"
 #include "load_questions.h"
 #include "report_text.h"
@@ -11,12 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "result_records.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -69,6 +73,25 @@ QString LastLine(const QString &text)
     return text.trimmed().split(u'\n').last();
 }
 
+// Every file under a folder with its bytes: what a run may not change.
+QMap<QString, QByteArray> FolderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        contents.insert(info.fileName(), info.isFile() ? ReadAll(info.filePath()) : QByteArray("(folder)"));
+    return contents;
+}
+
+// The class of thirty in a folder of its own.
+bool WriteClassOfThirty(const QString &folder)
+{
+    for (const FixtureFile &file : ClassOfThirty())
+        if (!WriteFixture(QDir(folder).filePath(file.name), file.bytes))
+            return false;
+    return true;
+}
+
 } // namespace
 
 class CheckProcessSuite : public QObject
@@ -91,6 +114,10 @@ private slots:
     void documentNeedsAttention();
     void answerKey();
     void help();
+    void classTable_data();
+    void classTable();
+    void classTableRefused_data();
+    void classTableRefused();
     void fileUnchanged_data();
     void fileUnchanged();
 };
@@ -111,7 +138,8 @@ void CheckProcessSuite::exitStatus_data()
     QTest::newRow("answer key of a faulty file") << QStringList{"--list", "FILE"} << FaultySample() << 1 << false;
     QTest::newRow("empty file") << QStringList{"FILE"} << QByteArray() << 1 << false;
     QTest::newRow("no such file") << QStringList{"absent.txt"} << QByteArray() << 2 << true;
-    QTest::newRow("a folder") << QStringList{"."} << QByteArray() << 2 << true;
+    // A folder given alone is a folder of results; the file in it is none.
+    QTest::newRow("a folder") << QStringList{"."} << QByteArray() << 1 << false;
     QTest::newRow("unknown option") << QStringList{"--lsit", "FILE"} << sample << 2 << true;
     QTest::newRow("two files") << QStringList{"FILE", "FILE"} << sample << 2 << true;
     // The file is "-Query.txt" in the current folder.
@@ -320,7 +348,7 @@ void CheckProcessSuite::help()
     const Run run = RunChecker({u"--help"_s});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith(u"Использование: testirovanie-check [ФАЙЛ]"_s), qPrintable(run.out));
-    for (const QString &option : {u"--list"_s, u"--help"_s, u"Код выхода"_s})
+    for (const QString &option : {u"--list"_s, u"--results ПАПКА"_s, u"--csv ТАБЛИЦА"_s, u"--help"_s, u"Код выхода"_s})
         QVERIFY2(run.out.contains(option), qPrintable(option));
 }
 
@@ -356,6 +384,114 @@ void CheckProcessSuite::fileUnchanged()
     QCOMPARE(ReadAll(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void CheckProcessSuite::classTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // RESULTS is the class's folder, OUT another
+    QTest::addColumn<QString>("csv");             // the file the table goes to, if any
+
+    QTest::newRow("--results") << QStringList{"--results", "RESULTS"} << QString();
+    QTest::newRow("the folder alone, dropped onto the checker") << QStringList{"RESULTS"} << QString();
+    QTest::newRow("--csv elsewhere")
+        << QStringList{"--results", "RESULTS", "--csv", "OUT/класс.csv"} << u"OUT/класс.csv"_s;
+    QTest::newRow("--csv first, the folder alone")
+        << QStringList{"--csv", "OUT/класс.csv", "RESULTS"} << u"OUT/класс.csv"_s;
+    QTest::newRow("--csv into the folder, as told")
+        << QStringList{"--results", "RESULTS", "--csv", "RESULTS/8А.csv"} << u"RESULTS/8А.csv"_s;
+}
+
+// The table of the class, and nothing written but the CSV asked for.
+void CheckProcessSuite::classTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, csv);
+
+    QTemporaryDir results;
+    QTemporaryDir out;
+    QTemporaryDir current;
+    QVERIFY(WriteClassOfThirty(results.path()));
+    const auto placed = [&](QString text) {
+        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
+    };
+    for (QString &argument : arguments)
+        argument = placed(argument);
+    const QMap<QString, QByteArray> before = FolderContents(results.path());
+    QStringList others;
+    FolderProblem problem{};
+    const ClassResults expected = GatherClassResults(*ReadResultFolder(results.path(), &others, &problem), others);
+
+    const Run run = RunChecker(arguments, current.path());
+    QCOMPARE(run.status, 1);   // the class of thirty has its remarks
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QString table = ClassTableText(QDir::toNativeSeparators(results.path()), expected);
+    if (!csv.isEmpty())
+        table += CsvWrittenText(QDir::toNativeSeparators(placed(csv)));
+    QCOMPARE(run.out.split(u'\n'), table.split(u'\n'));
+
+    QMap<QString, QByteArray> after = FolderContents(results.path());
+    QMap<QString, QByteArray> written = FolderContents(out.path());
+    if (!csv.isEmpty()) {
+        const QString name = QFileInfo(placed(csv)).fileName();
+        QMap<QString, QByteArray> &where = csv.startsWith(u"OUT"_s) ? written : after;
+        QVERIFY2(where.contains(name), qPrintable(name));
+        QCOMPARE(where.take(name), ClassTableCsv(expected));
+    }
+    QCOMPARE(after, before);
+    QVERIFY(written.isEmpty());
+    QVERIFY(FolderContents(current.path()).isEmpty());
+}
+
+void CheckProcessSuite::classTableRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // RESULTS is the class's folder, OUT another
+    QTest::addColumn<QString>("message");         // all that goes to standard error
+
+    QTest::newRow("--csv without a folder")
+        << QStringList{"--csv", "OUT/класс.csv"}
+        << u"testirovanie-check: --csv записывает таблицу класса: укажите и папку с результатами (--results ПАПКА). Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("--results with no folder after it")
+        << QStringList{"--results"} << u"testirovanie-check: после «--results» нужно имя. Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("--results and --list")
+        << QStringList{"--list", "--results", "RESULTS"}
+        << u"testirovanie-check: таблица класса строится по папке с результатами, без файла с вопросами и без --list. Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("--results and a question file")
+        << QStringList{"--results", "RESULTS", "OUT/Query.txt"}
+        << u"testirovanie-check: таблица класса строится по папке с результатами, без файла с вопросами и без --list. Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("no such folder")
+        << QStringList{"--results", "OUT/Результаты"} << u"Папки с результатами «OUT/Результаты» нет.\n"_s;
+    QTest::newRow("a file, not a folder")
+        << QStringList{"--results", "RESULTS/заметки.txt"}
+        << u"«RESULTS/заметки.txt» — не папка: укажите папку с результатами.\n"_s;
+    QTest::newRow("--csv over a student's result")
+        << QStringList{"--results", "RESULTS", "--csv", "RESULTS/Юдин Марк, 8А — оценка 7.txt"}
+        << u"Таблица не записана: «RESULTS/Юдин Марк, 8А — оценка 7.txt» — результат ученика, его нельзя заменить таблицей.\n"_s;
+    QTest::newRow("--csv over a result cut short")
+        << QStringList{"--results", "RESULTS", "--csv", "RESULTS/Гусев Олег, 8А — оценка 8.txt"}
+        << u"Таблица не записана: «RESULTS/Гусев Олег, 8А — оценка 8.txt» — результат ученика, его нельзя заменить таблицей.\n"_s;
+}
+
+// Refused before anything is written, with the reason on standard error.
+void CheckProcessSuite::classTableRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir results;
+    QTemporaryDir out;
+    QVERIFY(WriteClassOfThirty(results.path()));
+    const auto placed = [&](QString text) {
+        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
+    };
+    for (QString &argument : arguments)
+        argument = placed(argument);
+    const QMap<QString, QByteArray> before = FolderContents(results.path());
+
+    const Run run = RunChecker(arguments, out.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QDir::toNativeSeparators(placed(message)));
+    QCOMPARE(FolderContents(results.path()), before);
+    QVERIFY(FolderContents(out.path()).isEmpty());
 }
 
 QTEST_MAIN(CheckProcessSuite)
