@@ -171,7 +171,7 @@ void ResultRecordSuite::roundTrip_data()
     unknown.schoolClass.clear();
     unknown.computerName.clear();
     unknown.loginName.clear();
-    unknown.finishedAt = QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0), QTimeZone(-(9 * 3600 + 30 * 60)));
+    unknown.finishedAt = QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0), Qt::OffsetFromUTC, -(9 * 3600 + 30 * 60));
     QTest::newRow("no class, computer or login; an offset west of UTC") << unknown;
 
     ResultRecord hostile = FourteenOfTwentyFive();

@@ -66,7 +66,8 @@ void ResultsAtOnceSuite::thirtyAtOnce()
     for (auto &process : computers) {
         while (!process->canReadLine())
             QVERIFY2(process->waitForReadyRead(kPatience), "a computer never got ready");
-        QCOMPARE(process->readLine(), QByteArray("ready\n"));
+        // Windows' text mode ends the line with CR LF.
+        QCOMPARE(process->readLine().trimmed(), QByteArray("ready"));
     }
     for (auto &process : computers)
         process->write("go\n");

@@ -8,6 +8,9 @@
 
 namespace {
 
+// Not in every SDK's headers (MinGW's lack it).
+constexpr DWORD kDiskQuotaExceeded = 1295;
+
 FileFailure FailureOf(DWORD error)
 {
     switch (error) {
@@ -24,7 +27,7 @@ FileFailure FailureOf(DWORD error)
     case ERROR_WRITE_PROTECT: return {FileFailure::Kind::ReadOnly, {}};
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-    case ERROR_DISK_QUOTA_EXCEEDED: return {FileFailure::Kind::NoSpace, {}};
+    case kDiskQuotaExceeded: return {FileFailure::Kind::NoSpace, {}};
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_NETNAME_DELETED:

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
-#include <QTimeZone>
 
 #include <cstdlib>
 
@@ -123,18 +122,23 @@ QString TimeText(const QDateTime &time)
 
 std::optional<QDateTime> TimeFrom(const QString &text)
 {
+    // Read field by field: the static Qt for Windows has no date parser.
     static const QRegularExpression form(
-        u"^(\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}) ([+-])(\\d{2}):(\\d{2})$"_s);
+        u"^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2}) ([+-])(\\d{2}):(\\d{2})$"_s);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const QDateTime local = QDateTime::fromString(match.captured(1), Str(kDateFormat));
-    const int hours = match.captured(3).toInt();
-    const int minutes = match.captured(4).toInt();
-    if (!local.isValid() || hours > 14 || minutes > 59)
+    const auto field = [&](int n) { return match.captured(n).toInt(); };
+    const QDate date(field(1), field(2), field(3));
+    const QTime time(field(4), field(5), field(6));
+    const int hours = field(8);
+    const int minutes = field(9);
+    if (!date.isValid() || !time.isValid() || hours > 14 || minutes > 59)
         return std::nullopt;
-    const int offset = (match.captured(2) == u"-" ? -1 : 1) * (hours * 3600 + minutes * 60);
-    return QDateTime(local.date(), local.time(), QTimeZone(offset));
+    const int offset = (match.captured(7) == u"-" ? -1 : 1) * (hours * 3600 + minutes * 60);
+    // A fixed offset, not a QTimeZone: the static Qt for Windows is built
+    // without time zones.
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
 QString AnswerLine(const ResultAnswer &answer)

@@ -39,7 +39,11 @@ import design
 from desktop import Controls, Session, Tree, check, fail, log, run_checks, wait_until
 from quiz_run import QUESTIONS, all_or_none_fixture, file_bytes, read_when_changed
 
-NAME, CLASS = "Иванов Иван", "8А"
+# Wine takes the keyboard's map once, at its start, and then reads letters
+# that xdotool types beyond that map as whatever the key was before (a
+# student's Russian keyboard has them in its map): there the name is typed
+# in Latin letters; the window suite types Cyrillic under Wine too.
+NAME, CLASS = ("Ivanov Ivan", "8A") if os.environ.get("DESKTOP_WINE") else ("Иванов Иван", "8А")
 FOLDER = "Результаты"
 # Saving is tried again for a few seconds before the failure is said.
 SAVE_WAIT = 60

@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QStringList>
-#include <QTimeZone>
 
 // A question file's checksum for records that need one: the checksum of the
 // text given, so that two texts give two versions of the file.
@@ -26,7 +25,7 @@ inline ResultRecord StudentRecord(const QString &name, const QString &schoolClas
     ResultRecord record;
     record.studentName = name;
     record.schoolClass = schoolClass;
-    record.finishedAt = QDateTime(QDate(2026, 12, 19), QTime(10, 45, 7), QTimeZone(3 * 3600));
+    record.finishedAt = QDateTime(QDate(2026, 12, 19), QTime(10, 45, 7), Qt::OffsetFromUTC, 3 * 3600);
     record.computerName = QStringLiteral("KAB12-PC07");
     record.loginName = QStringLiteral("uchenik");
     record.questionFileName = QStringLiteral("Query.txt");
