@@ -33,7 +33,7 @@ void ResultsPanel::ShowStart()
     fields_.NameEdit->setFocus(Qt::OtherFocusReason);
     if (const FileFailure failure = TryResultsFolder(keeping_.folder)) {
         folderProblem_ = ResultsWillNotBeSavedMessage(keeping_.folder, failure);
-        Say({folderProblem_}, true);
+        Say({folderProblem_});
     }
 }
 
@@ -44,7 +44,7 @@ bool ResultsPanel::ReadyToStart()
     QStringList lines{kNameWanted};
     if (!folderProblem_.isEmpty())
         lines << folderProblem_;
-    Say(lines, true);
+    Say(lines);
     fields_.NameEdit->setFocus(Qt::OtherFocusReason);
     return false;
 }
@@ -65,29 +65,26 @@ void ResultsPanel::Keep(const TestFlow &flow)
         return;
     kept_ = true;
     const ResultRecord record = RecordOf(flow, name_, schoolClass_, keeping_, QDateTime::currentDateTime());
-    Say({kSaving}, false);
+    Say({kSaving});
     saving_.Start([keeping = keeping_, record] { return SaveResult(keeping, record); }, patience_);
 }
 
 void ResultsPanel::Saved(const SavedResult &result)
 {
     if (result.failure)
-        Say({ResultNotSavedMessage(keeping_.folder, result.failure)}, true);
+        Say({ResultNotSavedMessage(keeping_.folder, result.failure)});
     else
-        Say({kSaved}, false);
+        Say({kSaved});
     emit Settled();
 }
 
-void ResultsPanel::Say(const QStringList &lines, bool failure)
+void ResultsPanel::Say(const QStringList &lines)
 {
     QLabel &note = *fields_.ResultsNote;
     const QString text = lines.join(u'\n');
     note.setText(text);
-    // In the window's text colour, which reads on its workspace in every
-    // theme; what went wrong in bold.
-    QFont font = note.font();
-    font.setBold(failure);
-    note.setFont(font);
+    // In the window's own text colour and letters, which read on its
+    // workspace in every theme.
     note.show();
     // Said with the name field, where the focus is on the start screen.
     fields_.NameEdit->setAccessibleDescription(fields_.NameEdit->isVisible() ? text : QString());

@@ -41,7 +41,7 @@ signals:
     void Settled();
 
 private:
-    void Say(const QStringList &lines, bool failure);
+    void Say(const QStringList &lines);
     void Saved(const SavedResult &result);
 
     ResultFields fields_;

@@ -22,8 +22,9 @@ removed    the folder removed during the test: the start screen says
            nothing, the end that the result was not saved
 
 Under Wine (DESKTOP_WINE=1) there is no accessibility tree: keyboard and
-pointer check the file the test leaves, removed that none is left and the
-program still runs; the words are those the window suite reads. With a
+pointer check the file the test leaves; read_only, full and removed that
+none is left and the program still runs, and the words are seen in the
+screenshots (the window suite reads them under Wine). With a
 SCREENSHOT_FOLDER, the start screen with its fields and the end are saved
 there as PNG files.
 """
