@@ -5,6 +5,7 @@
 
 #include "fake_view.h"
 #include "fixture_files.h"
+#include "question_files.h"
 #include "random_source.h"
 #include "result_keeping.h"
 #include "result_saving.h"
@@ -21,17 +22,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QuestionLineTexts Fixture()
-{
-    QuestionLineTexts cells;
-    for (int q = 1; q <= kQuestionCount; ++q) {
-        cells[(q - 1) * 5] = u"Вопрос %1"_s.arg(q);
-        for (int a = 0; a < 4; ++a)
-            cells[(q - 1) * 5 + 1 + a] = (a == 0 ? u"+"_s : u"-"_s) + u"Ответ %1.%2"_s.arg(q).arg(a + 1);
-    }
-    return cells;
-}
 
 SavedResult Failed(FileFailure::Kind kind)
 {
@@ -92,13 +82,13 @@ void ResultKeepingSuite::finishedTestReadsBackFromItsFile()
 
     FakeView view;
     RandomSource random(11);
-    TestFlow flow(view, random, QuestionTable(Fixture()));
+    TestFlow flow(view, random, QuestionTable(NumberedQuestions()));
     flow.Start();
     for (int press = 1; press <= kQuestionCount; ++press) {
         flow.NextQuestion();
         // Even questions right, every third left, the rest wrong.
         const int q = flow.Current();
-        const QString wanted = q % 3 == 0 ? QString() : u"Ответ %1.%2"_s.arg(q).arg(q % 2 == 0 ? 1 : 2);
+        const QString wanted = q % 3 == 0 ? QString() : (q % 2 == 0 ? u"A%1"_s : u"B%1"_s).arg(q);
         for (int option = 1; option <= 4; ++option)
             if (!wanted.isEmpty() && view.Question().answers.at(option - 1) == wanted)
                 view.Pick(option);
@@ -111,7 +101,7 @@ void ResultKeepingSuite::finishedTestReadsBackFromItsFile()
         const ResultAnswer &answer = record.answers.at(q - 1);
         QCOMPARE(answer.question, q);
         QCOMPARE(answer.picked, q % 3 == 0 ? 0 : q % 2 == 0 ? 1 : 2);
-        QCOMPARE(answer.pickedText, answer.picked == 0 ? QString() : u"Ответ %1.%2"_s.arg(q).arg(answer.picked));
+        QCOMPARE(answer.pickedText, answer.picked == 0 ? QString() : QChar(u'A' + answer.picked - 1) + QString::number(q));
         QCOMPARE(answer.right, answer.picked == 1);
     }
     QCOMPARE(record.correctCount, flow.CorrectCount());

@@ -7,6 +7,7 @@
 #include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
+#include "question_files.h"
 #include "questions_here.h"
 #include "result_keeping.h"
 #include "result_messages.h"
@@ -29,12 +30,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Question q reads "Q<q>"; its answer "A<q>" is the correct one.
 QByteArray FixtureFile()
 {
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q) << u"-D%1"_s.arg(q);
-    return lines.join(u"\r\n"_s).toUtf8();
+    return QuestionFile(NumberedQuestions());
 }
 
 QString AccessibleText(QWidget *widget, QAccessible::Text text)
