@@ -103,13 +103,9 @@ bool IsWindowsDeviceName(const QString &fileName)
     static const QStringList kDevices = [] {
         QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
                             QStringLiteral("NUL"), QStringLiteral("CONIN$"), QStringLiteral("CONOUT$")};
-        for (const QString &port : {QStringLiteral("COM"), QStringLiteral("LPT")}) {
-            for (const QString &digit : QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"),
-                                                    QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                                                    QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"),
-                                                    QStringLiteral("9"), QStringLiteral("¹"), QStringLiteral("²"),
-                                                    QStringLiteral("³")})
-                devices << port + digit;
+        for (const QChar digit : QStringLiteral("0123456789¹²³")) {
+            devices << QStringLiteral("COM") + digit;
+            devices << QStringLiteral("LPT") + digit;
         }
         return devices;
     }();

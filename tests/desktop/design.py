@@ -83,6 +83,8 @@ def _read():
     v["EXIT_FADE_SECONDS"] = numbers("ExitFadeMilliseconds", 1)[0] / 1000
     # A test's questions, and the answers of each.
     v["QUESTION_COUNT"] = numbers("QuestionCount", 1)[0]
+    # The grade is the number correct divided by this, the rest dropped.
+    v["GRADE_DIVISOR"] = numbers("GradeDivisor", 1)[0]
     v["ANSWER_COUNT"] = numbers("AnswerCount", 1)[0]
     # The C++ suites' words, %1 and %2 where a file's name and folder go.
     v["WORDS"] = {name: text(name + "Words") for name in (

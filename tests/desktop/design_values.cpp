@@ -110,6 +110,7 @@ constexpr Record Design()
     r.Line("NextCaption").Text(kNextCaption);
     r.Line("ExitFadeMilliseconds").Number(static_cast<int>(TForm11::kExitFade.count()));
     r.Line("QuestionCount").Number(kQuestionCount);
+    r.Line("GradeDivisor").Number(TestFlow::kGradeDivisor);
     r.Line("AnswerCount").Number(kAnswerCount);
     r.Line("NoQuestionFileWords").Text(kNoQuestionFileWords);
     r.Line("SearchedInWords").Text(kSearchedInWords);

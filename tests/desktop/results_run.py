@@ -38,7 +38,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
 from desktop import Controls, Session, Tree, check, fail, log, run_checks, wait_until
-from quiz_run import QUESTIONS, all_or_none_fixture, file_bytes, read_when_changed
+from quiz_run import all_or_none_fixture, file_bytes, read_when_changed
 
 # Wine takes the keyboard's map once, at its start, and then reads letters
 # that xdotool types beyond that map as whatever the key was before (a
@@ -119,11 +119,11 @@ def files_in(folder):
 
 
 def check_result_file(folder, correct):
-    grade = correct // 3
+    grade = correct // design.GRADE_DIVISOR
     files = wait_until(lambda: files_in(folder) or None, SAVE_WAIT, "the result's file in %s" % folder)
     check(len(files) == 1, "the folder holds %s, expected one result" % files)
     name = files[0]
-    start = "%s, %s — оценка %d (%d из %d) — " % (NAME, CLASS, grade, correct, QUESTIONS)
+    start = "%s, %s — оценка %d (%d из %d) — " % (NAME, CLASS, grade, correct, design.QUESTION_COUNT)
     check(name.startswith(start) and name.endswith(".txt"),
           "the result's file is named %r, expected %r…" % (name, start))
     with open(os.path.join(folder, name), "rb") as f:
@@ -186,9 +186,9 @@ def keyboard_or_pointer(session, case, shots, reader=None):
     else:
         time.sleep(2)
     # Every answer scores: the count is known whatever is picked.
-    correct = QUESTIONS if case == "pointer" else 0
+    correct = design.QUESTION_COUNT if case == "pointer" else 0
     label = tree.name(controls.Label1) if controls else None
-    for press in range(2, QUESTIONS + 2):
+    for press in range(2, design.QUESTION_COUNT + 2):
         if case == "pointer":
             option = "RadioButton%d" % (press % 4 + 1)
             session.click_at(*session.in_window(window, *design.option_mark(option)))
@@ -241,7 +241,7 @@ def refused(session, case, shots):
         time.sleep(1)
         if case == "removed":
             os.rmdir(folder)
-        for press in range(2, QUESTIONS + 2):
+        for press in range(2, design.QUESTION_COUNT + 2):
             session.key("space")
             time.sleep(0.1 if controls else 0.4)
         words = "Результат не сохранён: %s. Покажите этот экран учителю." % reasons[case]
@@ -264,7 +264,7 @@ def refused(session, case, shots):
 def main(argv):
     program, case = argv[1], argv[2]
     shots = os.path.abspath(argv[3]) if len(argv) > 3 else None
-    fixture = all_or_none_fixture(QUESTIONS)
+    fixture = all_or_none_fixture(design.QUESTION_COUNT)
     try:
         if case == "keyboard" and not os.environ.get("DESKTOP_WINE"):
             from screen_reader import ScreenReader
