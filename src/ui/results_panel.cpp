@@ -27,9 +27,7 @@ ResultsPanel::ResultsPanel(QWidget &window, const Form11Controls &controls, Resu
 
 void ResultsPanel::ShowStart()
 {
-    for (QWidget *control : {static_cast<QWidget *>(fields_.NameLabel), static_cast<QWidget *>(fields_.NameEdit),
-                             static_cast<QWidget *>(fields_.ClassLabel), static_cast<QWidget *>(fields_.ClassEdit)})
-        control->show();
+    ShowFields(true);
     fields_.NameEdit->setFocus(Qt::OtherFocusReason);
     if (const FileFailure failure = TryResultsFolder(keeping_.folder)) {
         folderProblem_ = ResultsWillNotBeSavedMessage(keeping_.folder, failure);
@@ -53,10 +51,8 @@ void ResultsPanel::Begin()
 {
     name_ = fields_.NameEdit->text();
     schoolClass_ = fields_.ClassEdit->text();
-    for (QWidget *control : {static_cast<QWidget *>(fields_.NameLabel), static_cast<QWidget *>(fields_.NameEdit),
-                             static_cast<QWidget *>(fields_.ClassLabel), static_cast<QWidget *>(fields_.ClassEdit),
-                             static_cast<QWidget *>(fields_.ResultsNote)})
-        control->hide();
+    ShowFields(false);
+    fields_.ResultsNote->hide();
 }
 
 void ResultsPanel::Keep(const TestFlow &flow)
@@ -76,6 +72,14 @@ void ResultsPanel::Saved(const SavedResult &result)
     else
         Say({kSaved});
     emit Settled();
+}
+
+void ResultsPanel::ShowFields(bool shown)
+{
+    fields_.NameLabel->setVisible(shown);
+    fields_.NameEdit->setVisible(shown);
+    fields_.ClassLabel->setVisible(shown);
+    fields_.ClassEdit->setVisible(shown);
 }
 
 void ResultsPanel::Say(const QStringList &lines)

@@ -41,6 +41,7 @@ signals:
     void Settled();
 
 private:
+    void ShowFields(bool shown);
     void Say(const QStringList &lines);
     void Saved(const SavedResult &result);
 
