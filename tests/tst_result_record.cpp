@@ -174,6 +174,10 @@ void ResultRecordSuite::roundTrip_data()
     unknown.finishedAt = QDateTime(QDate(2027, 1, 2), QTime(0, 0, 0), Qt::OffsetFromUTC, -(9 * 3600 + 30 * 60));
     QTest::newRow("no class, computer or login; an offset west of UTC") << unknown;
 
+    ResultRecord local = FourteenOfTwentyFive();
+    local.finishedAt = QDateTime(QDate(2026, 12, 19), QTime(12, 0, 0), Qt::LocalTime);
+    QTest::newRow("in the computer's local time") << local;
+
     ResultRecord hostile = FourteenOfTwentyFive();
     hostile.studentName = u"\\ Иванов\r\n\tИван \u202E😀 "_s + QChar(u'\0') + QChar(char16_t(0xD800));
     hostile.schoolClass = u"8\\А\u2028"_s;
@@ -258,6 +262,8 @@ void ResultRecordSuite::refused_data()
         << Replaced(good, "Иванов", "Ив\\qанов") << Kind::UnexpectedLine << 2 << 0;
     QTest::newRow("a short escape at the line's end")
         << Replaced(good, "Иванов Иван", "Иванов\\u00") << Kind::UnexpectedLine << 2 << 0;
+    QTest::newRow("an escape with a space among its digits")
+        << Replaced(good, "Иванов Иван", "Иванов\\u 041") << Kind::UnexpectedLine << 2 << 0;
     QTest::newRow("a bare tab in the name")
         << Replaced(good, "Иванов Иван", "Иванов\tИван") << Kind::UnexpectedLine << 2 << 0;
     QTest::newRow("no such day")

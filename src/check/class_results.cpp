@@ -104,13 +104,19 @@ ClassResults GatherClassResults(const QList<ResultFileRead> &files, const QStrin
         if (!latest.contains(sum) || latest[sum] < entry.record.finishedAt)
             latest[sum] = entry.record.finishedAt;
     }
-    for (auto it = uses.cbegin(); it != uses.cend(); ++it) {
-        const bool more = it.value() > uses.value(results.classChecksum);
-        const bool tieLater = it.value() == uses.value(results.classChecksum)
-                              && (results.classChecksum.isNull() || latest[results.classChecksum] < latest[it.key()]);
-        if (more || tieLater)
+    // More results, then a later one, then (only for two versions finished
+    // in the same second) the smaller checksum, so that the choice never
+    // depends on the order of the files.
+    const auto better = [&](const QString &a, const QString &b) {
+        if (uses.value(a) != uses.value(b))
+            return uses.value(a) > uses.value(b);
+        if (latest.value(a) != latest.value(b))
+            return latest.value(a) > latest.value(b);
+        return a < b;
+    };
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        if (results.classChecksum.isNull() || better(it.key(), results.classChecksum))
             results.classChecksum = it.key();
-    }
 
     // Students with more than one result, in the order of the table.
     QMap<QString, QList<int>> byStudent;

@@ -5,6 +5,7 @@
 
 #include "class_results.h"
 #include "class_table_text.h"
+#include "command_line.h"
 #include "console.h"
 #include "findings.h"
 #include "font_platform.h"
@@ -20,6 +21,8 @@
 #include <QStringList>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,51 +68,40 @@ int RunClassTable(const QString &folder, const QString &csvFile)
 
 int Run(const QStringList &arguments)
 {
-    bool list = false;
-    QString fileName;
-    QString resultsFolder;
-    QString csvFile;
-    bool optionsEnded = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (!optionsEnded && (argument == u"--results" || argument == u"--csv")) {
-            if (i + 1 == arguments.size()) {
-                WriteText(OutputStream::Err, MissingValueText(argument));
-                return kCannotRead;
-            }
-            (argument == u"--csv" ? csvFile : resultsFolder) = arguments.at(++i);
-        } else if (!optionsEnded && argument == u"--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
-            WriteText(OutputStream::Out, HelpText());
-            return kReady;
-        } else if (!optionsEnded && argument == u"--list") {
-            list = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
-            WriteText(OutputStream::Err, UnknownOptionText(argument));
-            return kCannotRead;
-        } else if (!fileName.isNull()) {
-            WriteText(OutputStream::Err, ExtraArgumentText(argument));
-            return kCannotRead;
-        } else {
-            fileName = argument;
-        }
+    const CommandLine line =
+        ReadCommandLine(arguments, {{u"--list"_s}, {u"--results"_s, true}, {u"--csv"_s, true}});
+    switch (line.stop) {
+    case CommandLine::Stop::None:
+        break;
+    case CommandLine::Stop::Help:
+        WriteText(OutputStream::Out, HelpText());
+        return kReady;
+    case CommandLine::Stop::UnknownOption:
+        WriteText(OutputStream::Err, UnknownOptionText(line.argument));
+        return kCannotRead;
+    case CommandLine::Stop::ExtraArgument:
+        WriteText(OutputStream::Err, ExtraArgumentText(line.argument));
+        return kCannotRead;
+    case CommandLine::Stop::MissingValue:
+        WriteText(OutputStream::Err, MissingValueText(line.argument));
+        return kCannotRead;
     }
-    // A folder given (dropped onto the checker) is a folder of results.
-    if (resultsFolder.isNull() && !list && !fileName.isNull() && QFileInfo(fileName).isDir())
-        std::swap(resultsFolder, fileName);
-    if (!resultsFolder.isNull() && (list || !fileName.isNull())) {
+    const bool list = line.Given(u"--list"_s);
+    const QString &fileName = line.file;
+
+    // A folder given alone (dropped onto the checker) is a folder of results.
+    const bool folderNamed = line.fileNamed && !list && QFileInfo(fileName).isDir();
+    if (line.Given(u"--results"_s) && (list || line.fileNamed)) {
         WriteText(OutputStream::Err, ResultsWithFileText());
         return kCannotRead;
     }
-    if (!resultsFolder.isNull())
-        return RunClassTable(resultsFolder, csvFile);
-    if (!csvFile.isNull()) {
+    if (line.Given(u"--results"_s) || folderNamed)
+        return RunClassTable(folderNamed ? fileName : line.given.value(u"--results"_s),
+                             line.Given(u"--csv"_s) ? line.given.value(u"--csv"_s) : QString());
+    if (line.Given(u"--csv"_s)) {
         WriteText(OutputStream::Err, CsvWithoutResultsText());
         return kCannotRead;
     }
-    if (fileName.isNull())
-        fileName = QString::fromUtf16(kQuestionFileName);
 
     QuestionTable questions;
     ReadingFacts facts;

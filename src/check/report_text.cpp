@@ -301,7 +301,7 @@ QString ExtraArgumentText(const QString &argument)
 
 QString MissingValueText(const QString &option)
 {
-    return u"%1: после %2 нужно имя. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(option));
+    return u"%1: после параметра %2 не хватает его значения. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(option));
 }
 
 QString ResultsWithFileText()

@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Qt::StringLiterals;
@@ -88,11 +89,13 @@ std::optional<QString> Unescaped(const QString &text)
             out += u'\\';
             ++i;
         } else if (i + 5 < text.size() && text.at(i + 1) == u'u') {
-            bool ok = false;
-            const uint code = text.mid(i + 2, 4).toUInt(&ok, 16);
-            if (!ok || text.mid(i + 2, 4).size() != 4)
+            const QString digits = text.mid(i + 2, 4);
+            const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar d) {
+                return (d >= u'0' && d <= u'9') || (d >= u'A' && d <= u'F') || (d >= u'a' && d <= u'f');
+            });
+            if (!hex)
                 return std::nullopt;
-            out += QChar(char16_t(code));
+            out += QChar(char16_t(digits.toUInt(nullptr, 16)));
             i += 5;
         } else {
             return std::nullopt;
@@ -122,22 +125,20 @@ QString TimeText(const QDateTime &time)
 
 std::optional<QDateTime> TimeFrom(const QString &text)
 {
-    // Read field by field: the static Qt for Windows has no date parser.
     static const QRegularExpression form(
-        u"^(\\d{4})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2}) ([+-])(\\d{2}):(\\d{2})$"_s);
+        u"^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}) ([+-])([0-9]{2}):([0-9]{2})$"_s);
     const QRegularExpressionMatch match = form.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const auto field = [&](int n) { return match.captured(n).toInt(); };
-    const QDate date(field(1), field(2), field(3));
-    const QTime time(field(4), field(5), field(6));
-    const int hours = field(8);
-    const int minutes = field(9);
-    if (!date.isValid() || !time.isValid() || hours > 14 || minutes > 59)
+    // Each number on its own: a static Qt may have no parser for date
+    // formats, and read as the computer's local time the date and time could
+    // fall into a gap its clock jumps over.
+    const auto number = [&match](int field) { return match.captured(field).toInt(); };
+    const QDate date(number(1), number(2), number(3));
+    const QTime time(number(4), number(5), number(6));
+    if (!date.isValid() || !time.isValid() || number(8) > 14 || number(9) > 59)
         return std::nullopt;
-    const int offset = (match.captured(7) == u"-" ? -1 : 1) * (hours * 3600 + minutes * 60);
-    // A fixed offset, not a QTimeZone: the static Qt for Windows is built
-    // without time zones.
+    const int offset = (match.captured(7) == u"-" ? -1 : 1) * (number(8) * 3600 + number(9) * 60);
     return QDateTime(date, time, Qt::OffsetFromUTC, offset);
 }
 
@@ -217,7 +218,7 @@ private:
 
 std::optional<int> Number(const QString &text, int low, int high)
 {
-    static const QRegularExpression digits(u"^\\d{1,3}$"_s);
+    static const QRegularExpression digits(u"^[0-9]{1,3}$"_s);
     if (!digits.match(text).hasMatch())
         return std::nullopt;
     const int n = text.toInt();

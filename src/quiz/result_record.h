@@ -29,7 +29,10 @@ struct ResultRecord
 {
     QString studentName;         // as typed
     QString schoolClass;         // as typed, may be empty
-    QDateTime finishedAt;        // local time with its offset from UTC, to the second
+    // When the result was shown, to the second, with its offset from UTC:
+    // the computer's local time (a static Qt may lack QTimeZone; read back,
+    // it is a time with Qt::OffsetFromUTC).
+    QDateTime finishedAt;
     QString computerName;        // empty when the system would not say
     QString loginName;           // empty when the system would not say
     QString questionFileName;    // the file's name without its folder

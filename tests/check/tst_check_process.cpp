@@ -84,14 +84,32 @@ QMap<QString, QByteArray> FolderContents(const QString &folder)
     return contents;
 }
 
-// The class of thirty in a folder of its own.
-bool WriteClassOfThirty(const QString &folder)
+// The class of thirty in a results folder, and another folder, empty, both
+// of their own: RESULTS and OUT in a test's arguments.
+struct ClassFolders
 {
-    for (const FixtureFile &file : ClassOfThirty())
-        if (!WriteFixture(QDir(folder).filePath(file.name), file.bytes))
-            return false;
-    return true;
-}
+    QTemporaryDir results;
+    QTemporaryDir out;
+
+    // False when a fixture could not be written: QVERIFY it.
+    bool Written() const
+    {
+        for (const FixtureFile &file : ClassOfThirty())
+            if (!WriteFixture(QDir(results.path()).filePath(file.name), file.bytes))
+                return false;
+        return true;
+    }
+    QString Placed(QString text) const
+    {
+        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
+    }
+    QStringList Placed(QStringList arguments) const
+    {
+        for (QString &argument : arguments)
+            argument = Placed(argument);
+        return arguments;
+    }
+};
 
 } // namespace
 
@@ -102,6 +120,8 @@ class CheckProcessSuite : public QObject
 private slots:
     void exitStatus_data();
     void exitStatus();
+    void commandLine_data();
+    void commandLine();
     void reportEndsWithItsVerdict();
     void emptyBoxNamed();
     void wholeReportAsDocumented();
@@ -166,6 +186,56 @@ void CheckProcessSuite::exitStatus()
     QCOMPARE(run.status, status);
     QCOMPARE(!run.err.isEmpty(), errorText);
     QCOMPARE(run.out.isEmpty(), errorText);
+}
+
+void CheckProcessSuite::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "FILE" is the UTF-8 sample, in the current folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");             // how standard output begins; empty: nothing there
+    QTest::addColumn<QString>("err");             // what standard error says, whole; empty: nothing
+    QTest::addColumn<QString>("errPart");         // or a part of it, beside the system's reason
+
+    const QString help = u"Использование: testirovanie-check [ФАЙЛ]\n"_s;
+    const QString key = u"Вопрос 1: «Какая река самая длинная в Европе?»\n"_s;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString() << QString();
+    QTest::newRow("help after a file") << QStringList{"FILE", "--help"} << 0 << help << QString() << QString();
+    QTest::newRow("--list after the file") << QStringList{"FILE", "--list"} << 0 << key << QString() << QString();
+    QTest::newRow("--list twice") << QStringList{"--list", "--list", "FILE"} << 0 << key << QString() << QString();
+    QTest::newRow("an unknown option, named")
+        << QStringList{"FILE", "--lsit"} << 2 << QString()
+        << u"testirovanie-check: неизвестный параметр «--lsit». Справка: testirovanie-check --help\n"_s << QString();
+    QTest::newRow("an unknown option before help")
+        << QStringList{"-x", "--help"} << 2 << QString()
+        << u"testirovanie-check: неизвестный параметр «-x». Справка: testirovanie-check --help\n"_s << QString();
+    QTest::newRow("a second file, named")
+        << QStringList{"FILE", "--list", "второй.txt"} << 2 << QString()
+        << u"testirovanie-check: лишний аргумент «второй.txt»: проверяется один файл. Справка: testirovanie-check --help\n"_s << QString();
+    // After "--" an option's name is a file's, here one that is not there.
+    QTest::newRow("--list after --") << QStringList{"--", "--list"} << 2 << QString() << QString() << u"\n«--list»: "_s;
+    QTest::newRow("--help after --") << QStringList{"--", "--help"} << 2 << QString() << QString() << u"\n«--help»: "_s;
+    QTest::newRow("a lone dash is a file") << QStringList{"-"} << 2 << QString() << QString() << u"\n«-»: "_s;
+}
+
+void CheckProcessSuite::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, errPart);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE))));
+    arguments.replaceInStrings(u"FILE"_s, path);
+    const Run run = RunChecker(arguments, dir.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+    if (errPart.isEmpty())
+        QCOMPARE(run.err, err);
+    else
+        QVERIFY2(run.err.contains(errPart), qPrintable(run.err));
 }
 
 void CheckProcessSuite::reportEndsWithItsVerdict()
@@ -407,32 +477,27 @@ void CheckProcessSuite::classTable()
     QFETCH(QStringList, arguments);
     QFETCH(QString, csv);
 
-    QTemporaryDir results;
-    QTemporaryDir out;
-    QTemporaryDir current;
-    QVERIFY(WriteClassOfThirty(results.path()));
-    const auto placed = [&](QString text) {
-        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
-    };
-    for (QString &argument : arguments)
-        argument = placed(argument);
-    const QMap<QString, QByteArray> before = FolderContents(results.path());
+    const ClassFolders folders;
+    QVERIFY(folders.Written());
+    const QTemporaryDir current;
+    const QString results = folders.results.path();
+    const QMap<QString, QByteArray> before = FolderContents(results);
     QStringList others;
     FolderProblem problem{};
-    const ClassResults expected = GatherClassResults(*ReadResultFolder(results.path(), &others, &problem), others);
+    const ClassResults expected = GatherClassResults(*ReadResultFolder(results, &others, &problem), others);
 
-    const Run run = RunChecker(arguments, current.path());
+    const Run run = RunChecker(folders.Placed(arguments), current.path());
     QCOMPARE(run.status, 1);   // the class of thirty has its remarks
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
-    QString table = ClassTableText(QDir::toNativeSeparators(results.path()), expected);
+    QString table = ClassTableText(QDir::toNativeSeparators(results), expected);
     if (!csv.isEmpty())
-        table += CsvWrittenText(QDir::toNativeSeparators(placed(csv)));
+        table += CsvWrittenText(QDir::toNativeSeparators(folders.Placed(csv)));
     QCOMPARE(run.out.split(u'\n'), table.split(u'\n'));
 
-    QMap<QString, QByteArray> after = FolderContents(results.path());
-    QMap<QString, QByteArray> written = FolderContents(out.path());
+    QMap<QString, QByteArray> after = FolderContents(results);
+    QMap<QString, QByteArray> written = FolderContents(folders.out.path());
     if (!csv.isEmpty()) {
-        const QString name = QFileInfo(placed(csv)).fileName();
+        const QString name = QFileInfo(folders.Placed(csv)).fileName();
         QMap<QString, QByteArray> &where = csv.startsWith(u"OUT"_s) ? written : after;
         QVERIFY2(where.contains(name), qPrintable(name));
         QCOMPARE(where.take(name), ClassTableCsv(expected));
@@ -451,7 +516,8 @@ void CheckProcessSuite::classTableRefused_data()
         << QStringList{"--csv", "OUT/класс.csv"}
         << u"testirovanie-check: --csv записывает таблицу класса: укажите и папку с результатами (--results ПАПКА). Справка: testirovanie-check --help\n"_s;
     QTest::newRow("--results with no folder after it")
-        << QStringList{"--results"} << u"testirovanie-check: после «--results» нужно имя. Справка: testirovanie-check --help\n"_s;
+        << QStringList{"--results"}
+        << u"testirovanie-check: после параметра «--results» не хватает его значения. Справка: testirovanie-check --help\n"_s;
     QTest::newRow("--results and --list")
         << QStringList{"--list", "--results", "RESULTS"}
         << u"testirovanie-check: таблица класса строится по папке с результатами, без файла с вопросами и без --list. Справка: testirovanie-check --help\n"_s;
@@ -477,21 +543,15 @@ void CheckProcessSuite::classTableRefused()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
-    QTemporaryDir results;
-    QTemporaryDir out;
-    QVERIFY(WriteClassOfThirty(results.path()));
-    const auto placed = [&](QString text) {
-        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
-    };
-    for (QString &argument : arguments)
-        argument = placed(argument);
-    const QMap<QString, QByteArray> before = FolderContents(results.path());
+    const ClassFolders folders;
+    QVERIFY(folders.Written());
+    const QMap<QString, QByteArray> before = FolderContents(folders.results.path());
 
-    const Run run = RunChecker(arguments, out.path());
+    const Run run = RunChecker(folders.Placed(arguments), folders.out.path());
     QCOMPARE(run.status, 2);
-    QCOMPARE(run.err, QDir::toNativeSeparators(placed(message)));
-    QCOMPARE(FolderContents(results.path()), before);
-    QVERIFY(FolderContents(out.path()).isEmpty());
+    QCOMPARE(run.err, QDir::toNativeSeparators(folders.Placed(message)));
+    QCOMPARE(FolderContents(folders.results.path()), before);
+    QVERIFY(FolderContents(folders.out.path()).isEmpty());
 }
 
 QTEST_MAIN(CheckProcessSuite)

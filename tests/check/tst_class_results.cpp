@@ -217,6 +217,11 @@ void ClassResultsSuite::classVersion_data()
     QTest::newRow("the most results") << QList<int>{2, 1, 1} << QList<int>{9, 0, 1} << 1;
     QTest::newRow("a tie: the latest result's") << QList<int>{1, 2, 2, 1} << QList<int>{0, 1, 2, 3} << 1;
     QTest::newRow("a tie the other way") << QList<int>{1, 2, 1, 2} << QList<int>{0, 1, 2, 3} << 2;
+    // SHA-256 of "1" begins 6b86, of "2" d473.
+    QTest::newRow("a tie in the same second: the smaller checksum")
+        << QList<int>{2, 1} << QList<int>{0, 0} << 1;
+    QTest::newRow("the same, the files the other way round")
+        << QList<int>{1, 2} << QList<int>{0, 0} << 1;
     QTest::newRow("one result") << QList<int>{3} << QList<int>{0} << 3;
 }
 
