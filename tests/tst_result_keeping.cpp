@@ -125,8 +125,7 @@ void ResultKeepingSuite::noFolderNoKeeping()
     QVERIFY(scratch.IsCurrent());
     QVERIFY(WriteFixture(scratch.FilePath(u"Query.txt"_s), "x"));
     QVERIFY(!ResultKeepingFor(u"Query.txt"_s));
-    QCOMPARE(QDir(scratch.Path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"Query.txt"_s});
+    QCOMPARE(EveryNameIn(scratch.Path()), QStringList{u"Query.txt"_s});
 }
 
 void ResultKeepingSuite::savingTriesAgain_data()

@@ -88,8 +88,7 @@ void ResultsAtOnceSuite::thirtyAtOnce()
     QSet<QString> expectedNames;
     for (int counter = 1; counter <= kComputers; ++counter)
         expectedNames.insert(ResultFileName(naming, counter));
-    const QStringList files =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList files = EveryNameIn(folder);
     QCOMPARE(QSet<QString>(files.begin(), files.end()), expectedNames);
     QCOMPARE(saidSaved, expectedNames);
 

@@ -21,15 +21,6 @@ Q_DECLARE_METATYPE(FileFailure::Kind)
 
 namespace {
 
-// Every name in the folder, hidden ones too, sorted as QStringList sorts.
-QStringList Everything(const QString &folder)
-{
-    QStringList names =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
 QStringList Sorted(QStringList names)
 {
     names.sort();
@@ -129,7 +120,7 @@ void ResultsFolderSuite::savedWholeUnderItsName()
     const SavedResult saved = SaveNewResult(scratch.Path(), Named, Bytes('a'));
     QVERIFY(!saved.failure);
     QCOMPARE(saved.fileName, Named(1));
-    QCOMPARE(Everything(scratch.Path()), QStringList{Named(1)});
+    QCOMPARE(EveryNameIn(scratch.Path()), QStringList{Named(1)});
     QCOMPARE(ReadAll(scratch.FilePath(Named(1))), Bytes('a'));
 }
 
@@ -149,7 +140,7 @@ void ResultsFolderSuite::neverOverwrites()
     QCOMPARE(ReadAll(scratch.FilePath(Named(2))), QByteArray("and another's"));
     QCOMPARE(ReadAll(scratch.FilePath(Named(3))), Bytes('a'));
     QCOMPARE(ReadAll(scratch.FilePath(Named(4))), Bytes('b'));
-    QCOMPARE(Everything(scratch.Path()), Sorted({Named(1), Named(2), Named(3), Named(4)}));
+    QCOMPARE(EveryNameIn(scratch.Path()), Sorted({Named(1), Named(2), Named(3), Named(4)}));
 }
 
 void ResultsFolderSuite::temporaryNamesTakenByOthers()
@@ -168,7 +159,7 @@ void ResultsFolderSuite::temporaryNamesTakenByOthers()
     QCOMPARE(ReadAll(scratch.FilePath(Named(1))), Bytes('c'));
     for (const QString &other : others)
         QCOMPARE(ReadAll(scratch.FilePath(other)), QByteArray("being written elsewhere"));
-    QCOMPARE(Everything(scratch.Path()).size(), others.size() + 1);
+    QCOMPARE(EveryNameIn(scratch.Path()).size(), others.size() + 1);
 }
 
 void ResultsFolderSuite::trialLeavesNothing()
@@ -177,7 +168,7 @@ void ResultsFolderSuite::trialLeavesNothing()
     QVERIFY(scratch.IsCurrent());
     QVERIFY(WriteFixture(scratch.FilePath(Named(1)), "a result"));
     QVERIFY(!TryResultsFolder(scratch.Path()));
-    QCOMPARE(Everything(scratch.Path()), QStringList{Named(1)});
+    QCOMPARE(EveryNameIn(scratch.Path()), QStringList{Named(1)});
     QCOMPARE(ReadAll(scratch.FilePath(Named(1))), QByteArray("a result"));
 }
 
@@ -248,7 +239,7 @@ void ResultsFolderSuite::folderThatRefuses()
     QCOMPARE(saved.failure.kind, kind);
     QVERIFY(saved.fileName.isEmpty());
     // Nothing half-written, not even the hidden file the bytes went into.
-    QCOMPARE(Everything(folder), left);
+    QCOMPARE(EveryNameIn(folder), left);
     const QString shown = QDir::toNativeSeparators(folder);
     QCOMPARE(ResultsWillNotBeSavedMessage(folder, tried), u"Результаты не сохранятся: "_s + reason.arg(shown) + u'.');
     QCOMPARE(ResultNotSavedMessage(folder, saved.failure),

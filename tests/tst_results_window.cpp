@@ -51,11 +51,6 @@ void Type(QWidget *field, const QString &text)
         QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
-QStringList Everything(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 } // namespace
 
 class ResultsWindowSuite : public QObject
@@ -141,7 +136,7 @@ void ResultsWindowSuite::fieldsOnTheStartScreen()
     QCOMPARE(f.NameEdit->font().pixelSize(), form.Button1->font().pixelSize());
     // The folder takes results: nothing to say, and nothing left in it.
     QVERIFY(!f.ResultsNote->isVisible());
-    QCOMPARE(Everything(folder_), QStringList());
+    QCOMPARE(EveryNameIn(folder_), QStringList());
 
     QCOMPARE(QApplication::focusWidget(), f.NameEdit);
     QCOMPARE(f.NameLabel->buddy(), f.NameEdit);
@@ -222,7 +217,7 @@ void ResultsWindowSuite::wholeTestSaved()
     QCOMPARE(Fields().ResultsNote->text(), u"Результат сохранён."_s);
     QVERIFY(Fields().ResultsNote->isVisible());
 
-    const QStringList files = Everything(folder_);
+    const QStringList files = EveryNameIn(folder_);
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().startsWith(u"Иванов Иван, 8А — оценка %1 (%2 из 25) — "_s.arg(form.Flow().Grade())
                                           .arg(form.Flow().CorrectCount())),
