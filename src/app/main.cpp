@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "form11.h"
+#include "platform_setup.h"
 #include "program_start.h"
 #include "result_keeping.h"
 #include "start_message.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!SetUpPlatform(argc, argv))
+        return kNoWindowSystemStatus;
     QApplication app(argc, argv);
     UseProgramIcon();
     // What Qt takes for itself (-style, -platform …) is gone from these.

@@ -146,7 +146,7 @@ void QuietWhileStarting(QtMsgType type, const QMessageLogContext &context, const
 
 int main(int argc, char *argv[])
 {
-    UseWindowFontsWithoutDisplay();
+    SetUpPlatform();
     qtHandler = qInstallMessageHandler(QuietWhileStarting);
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

@@ -20,6 +20,7 @@
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "question_file_words.h"
 #include "result_records.h"
 #include "utf16_file.h"
@@ -113,7 +114,7 @@ struct ClassFolders
 
 } // namespace
 
-class CheckProcessSuite : public QObject
+class CheckProcessSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
