@@ -14,6 +14,7 @@
 #include "workspace_colour.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -25,6 +26,14 @@ namespace {
 const QString kLabel2Caption = QStringLiteral("Для начала теста нажмите \"Начать тест\"  ");
 const QString kLabel3Caption = QStringLiteral("Для завершения теста нажмите \"Выход\"  ");
 const QString kButton2Caption = QStringLiteral("Выход");
+const QString kNameCaption = QStringLiteral("Фамилия и имя:");
+const QString kClassCaption = QStringLiteral("Класс:");
+
+// The fields' text and labels in the buttons' letters.
+constexpr int kFieldTextPixels = 17;
+// Room enough for any name a class has, and no screenful.
+constexpr int kNameMaxLength = 80;
+constexpr int kClassMaxLength = 12;
 
 // The hints' text height as designed: 20 points at 96 pixels per inch.
 constexpr int kHintPixels = 27;
@@ -128,5 +137,63 @@ void LayOutForm11(QWidget &window, const Form11Controls &c, qreal shrink)
     for (const auto &[button, design] : {std::pair{c.Button1, kButton1Geometry}, std::pair{c.Button2, kButton2Geometry}}) {
         button->setFont(SansSerifFont(Scaled(17, shrink)));
         button->setGeometry(Scaled(design, shrink));
+    }
+}
+
+namespace {
+
+QLabel *FieldLabel(QWidget &window, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, &window);
+    label->setTextFormat(Qt::PlainText);
+    // A screen reader names the field by its label.
+    label->setBuddy(field);
+    label->hide();
+    return label;
+}
+
+QLineEdit *Field(QWidget &window, int maxLength)
+{
+    auto *field = new QLineEdit(&window);
+    field->setMaxLength(maxLength);
+    field->hide();
+    return field;
+}
+
+} // namespace
+
+ResultFields CreateResultFields(QWidget &window, const Form11Controls &controls)
+{
+    ResultFields f;
+    f.NameEdit = Field(window, kNameMaxLength);
+    f.NameLabel = FieldLabel(window, kNameCaption, f.NameEdit);
+    f.ClassEdit = Field(window, kClassMaxLength);
+    f.ClassLabel = FieldLabel(window, kClassCaption, f.ClassEdit);
+    f.NameEdit->setAccessibleName(kNameCaption);
+    f.ClassEdit->setAccessibleName(kClassCaption);
+
+    f.ResultsNote = new QLabel(&window);
+    f.ResultsNote->setTextFormat(Qt::PlainText);
+    f.ResultsNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    f.ResultsNote->setWordWrap(true);
+    f.ResultsNote->hide();
+
+    // The name, then the class, then «Начать тест!».
+    QWidget::setTabOrder(controls.RadioButton4, f.NameEdit);
+    QWidget::setTabOrder(f.NameEdit, f.ClassEdit);
+    QWidget::setTabOrder(f.ClassEdit, controls.Button1);
+    LayOutResultFields(f, 1);
+    return f;
+}
+
+void LayOutResultFields(const ResultFields &f, qreal shrink)
+{
+    const std::array<std::pair<QWidget *, QRect>, 5> places{{
+        {f.NameLabel, kNameLabelGeometry}, {f.NameEdit, kNameEditGeometry},
+        {f.ClassLabel, kClassLabelGeometry}, {f.ClassEdit, kClassEditGeometry},
+        {f.ResultsNote, kResultsNoteGeometry}}};
+    for (const auto &[widget, design] : places) {
+        widget->setFont(SansSerifFont(Scaled(kFieldTextPixels, shrink)));
+        widget->setGeometry(Scaled(design, shrink));
     }
 }
