@@ -32,6 +32,7 @@ int main(int argc, char *argv[])
                                  controls.RadioButton4})
         option->hide();
     window.winId();   // the placement wants the native window, not yet on the screen
+    FitToScreen(window);   // the benchmark's screen has room: nothing is left to shrink
     CentreOnDesktop(window);
     window.show();
     return app.exec();

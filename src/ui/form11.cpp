@@ -4,6 +4,7 @@
 
 #include "answer_group.h"
 #include "design_fonts.h"
+#include "design_scale.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
 #include "form11_places.h"
@@ -29,11 +30,11 @@ constexpr int kHintPointSize = 20;
 constexpr int kEnlargedHintPointSize = 25;
 
 // Sets a widget's font to a size in points, on the design's grid of whole
-// pixels at the screen's logical resolution.
-void SetPointSize(QWidget &widget, int points)
+// pixels at the screen's logical resolution, in the window's layout.
+void SetPointSize(QWidget &widget, int points, qreal shrink)
 {
     QFont font = widget.font();
-    font.setPixelSize(PointsToPixels(points, widget.logicalDpiY()));
+    font.setPixelSize(Scaled(PointsToPixels(points, widget.logicalDpiY()), shrink));
     widget.setFont(font);
 }
 
@@ -123,7 +124,16 @@ void TForm11::showEvent(QShowEvent *event)
     shownBefore_ = true;
     FormShow();
     // The window is not on the screen yet.
+    shrink_ = FitToScreen(*this);
+    if (shrink_ < 1) {
+        LayOutForm11(*this, *this, shrink_);
+        if (results_)
+            LayOutResultFields(results_->Fields(), shrink_);
+    }
     CentreOnDesktop(*this);
+    // Where no window manager hands the new window the keyboard (a kiosk),
+    // keys would go nowhere until the window is clicked.
+    activateWindow();
 }
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)
@@ -195,9 +205,9 @@ void TForm11::Label1MouseMove()
 
 void TForm11::SetHint(QLabel &hint, int points, int left)
 {
-    SetPointSize(hint, points);
+    SetPointSize(hint, points, shrink_);
     hint.adjustSize();   // the hint grows to the right of its left edge
-    hint.move(left, hint.y());
+    hint.move(Scaled(left, shrink_), hint.y());
 }
 
 QRadioButton *TForm11::Option(int option) const
@@ -216,10 +226,10 @@ void TForm11::ShowStart(const StartScreen &screen)
 void TForm11::ShowQuestion(const QuestionScreen &screen)
 {
     ShowOptionsUnchecked();
-    const ShownText question = ShownInLabel1(screen.question);
+    const ShownText question = ShownInLabel1(screen.question, kQuestionTextPixels, shrink_);
     ShowIn(*Label1, question);
     for (int option = 1; option <= kAnswerCount; ++option)
-        ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option));
+        ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option, shrink_));
     Button1->setText(LiteralButtonCaption(screen.button1Caption));
     // For a student who cannot see the screen: the question names the group
     // of its answers and is Button1's description, and Button1, which keeps
@@ -239,7 +249,8 @@ void TForm11::ShowResult(const ResultScreen &screen)
         palette.setColor(QPalette::WindowText, ColourOf(*screen.colour, this->palette()));
         Label1->setPalette(palette);
     }
-    ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY())));
+    ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY()),
+                                  shrink_));
     // No question is asked any more. The focus goes to the window (Disable),
     // where a screen reader reads the result; the last answers stay on the
     // screen, greyed, and no longer take the focus.

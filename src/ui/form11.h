@@ -64,5 +64,7 @@ private:
     RandomSource random_;
     TestFlow flow_;
     bool shownBefore_ = false;
+    // How much smaller than designed the window is laid out (design_scale.h).
+    qreal shrink_ = 1;
     std::unique_ptr<ResultsPanel> results_;
 };

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include <QtGlobal>
+
 class AnswerGroup;
 class QLabel;
 class QLineEdit;
@@ -29,6 +31,10 @@ struct Form11Controls
 // colours, fonts) and creates the controls in it, with their design captions.
 Form11Controls CreateForm11Design(QWidget &window);
 
+// Lays the window and its controls out `shrink` times as large as designed
+// (design_scale.h), their fonts too: the places and sizes of the design at 1.
+void LayOutForm11(QWidget &window, const Form11Controls &controls, qreal shrink);
+
 // What the start screen adds where results are kept: the student's name and
 // class, each with its label, and a note on saving the results.
 struct ResultFields
@@ -42,3 +48,6 @@ struct ResultFields
 
 // Creates them in the window made by CreateForm11Design, in its style, hidden.
 ResultFields CreateResultFields(QWidget &window, const Form11Controls &controls);
+
+// Lays them out `shrink` times as large as designed, as LayOutForm11 the rest.
+void LayOutResultFields(const ResultFields &fields, qreal shrink);

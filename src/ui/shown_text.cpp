@@ -3,6 +3,7 @@
 #include "shown_text.h"
 
 #include "design_fonts.h"
+#include "design_scale.h"
 #include "empty_boxes.h"
 #include "form11_places.h"
 
@@ -101,29 +102,34 @@ static_assert([] {
 
 } // namespace
 
-ShownText ShownInLabel1(const QString &text, int pixels)
+ShownText ShownInLabel1(const QString &text, int designPixels, qreal shrink)
 {
     const QString whole = LabelLines(VisiblePart(text, kLabel1TextLimit));
+    const int pixels = Scaled(designPixels, shrink);
+    const QRect label1 = Scaled(kLabel1Geometry, shrink);
     // Room above for accents over capitals on the first line, at the size
     // the text is meant for, the largest it is drawn at. Label1 is a pixel
     // wider than the client area; a line of a long word broken at its edge
     // would lose that pixel's column.
-    const int beyond = std::max(0, kLabel1Geometry.right() + 1 - kClientSize.width());
+    const int beyond = std::max(0, label1.right() + 1 - Scaled(kClientSize, shrink).width());
     const QMargins margins(0, AccentRoom(pixels), beyond, 0);
-    const QSize room(kLabel1Geometry.width() - beyond,
-                     OptionGeometry(kRadioButton1Geometry).top() - kLabel1Geometry.top() - margins.top());
-    const FittedText fitted = FitText(whole, SansSerifFontFor(whole, pixels), room, TextFlow::Wrapped);
+    const QSize room(label1.width() - beyond,
+                     OptionGeometry(kRadioButton1Geometry, shrink).top() - label1.top() - margins.top());
+    const FittedText fitted = FitText(whole, SansSerifFontFor(whole, pixels), room, TextFlow::Wrapped,
+                                      Scaled(kSmallestTextPixels, shrink));
     return {whole, fitted, margins, SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
-ShownText ShownInOption(const QString &answerText, int option)
+ShownText ShownInOption(const QString &answerText, int option, qreal shrink)
 {
     const QString whole = VisiblePart(answerText, kOptionTextLimit);
-    const QRect design = OptionDesign(option);
-    // One line: only the width past the round mark counts.
+    const QRect design = Scaled(OptionDesign(option), shrink);
+    // One line: only the width past the round mark counts, a mark of the
+    // system's style, which does not shrink with the design.
     const QSize room(design.width() - kOptionTextIndent, design.height());
     const FittedText fitted =
-        FitText(whole, SansSerifFontFor(whole, kQuestionTextPixels), room, TextFlow::OneLine);
+        FitText(whole, SansSerifFontFor(whole, Scaled(kQuestionTextPixels, shrink)), room,
+                TextFlow::OneLine, Scaled(kSmallestTextPixels, shrink));
     return {whole, fitted, QMargins(), SansSerifFontFor(whole, fitted.pixelSize)};
 }
 
@@ -139,12 +145,14 @@ QString LiteralButtonCaption(const QString &text)
     return caption.replace(u'&', QStringLiteral("&&"));
 }
 
-QRect OptionGeometry(QRect design)
+QRect OptionGeometry(QRect designed, qreal shrink)
 {
+    const QRect design = Scaled(designed, shrink);
+    const int pixels = Scaled(kQuestionTextPixels, shrink);
     // Room above the line for accents over capitals, and as much below, so
     // that the option's text, centred, stays on the design's middle line.
-    const int accents = AccentRoom(kQuestionTextPixels);
-    const int height = QFontMetrics(SansSerifFont(kQuestionTextPixels)).height() + 2 * accents;
+    const int accents = AccentRoom(pixels);
+    const int height = QFontMetrics(SansSerifFont(pixels)).height() + 2 * accents;
     // Twice the middle line, to stay in whole pixels.
     const int top = (2 * design.top() + design.height() - height) / 2;
     return {design.left(), top, design.width(), height};

@@ -29,11 +29,12 @@ struct ShownText
 };
 
 // Label1 showing `text` (a question line, or the result) drawn at `pixels`,
-// in the room above the first option.
-ShownText ShownInLabel1(const QString &text, int pixels = kQuestionTextPixels);
+// in the room above the first option. `shrink`: the window laid out that
+// much smaller than designed (design_scale.h), its texts and their room too.
+ShownText ShownInLabel1(const QString &text, int pixels = kQuestionTextPixels, qreal shrink = 1);
 
 // Option `option` (1 to 4) showing an answer's text, its marker gone.
-ShownText ShownInOption(const QString &answerText, int option);
+ShownText ShownInOption(const QString &answerText, int option, qreal shrink = 1);
 
 // The characters of a shown text, each once, that no font of the window
 // draws, with Qt's fallback as the window gets it: each shows as an empty box.
@@ -50,4 +51,4 @@ QString LiteralButtonCaption(const QString &text);
 // An option at its design place, made as tall as the line of its font and
 // the accents above capitals so that no letter or accent is cut, and
 // centred on the design's middle line.
-QRect OptionGeometry(QRect design);
+QRect OptionGeometry(QRect design, qreal shrink = 1);

@@ -119,7 +119,8 @@ QFont FontAt(const QFont &font, int pixels)
 
 } // namespace
 
-FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow flow)
+FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow flow,
+                   int smallestAllowed)
 {
     // Most texts fit as designed: one layout. A long one is tried at the
     // smallest size next, and then the largest size that fits is found by
@@ -130,7 +131,7 @@ FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow 
     };
     if (Fits(text, FontAt(font, designed), room, flow))
         return fitted(designed, text, false);
-    const int smallest = std::min(designed, kSmallestTextPixels);
+    const int smallest = std::min(designed, smallestAllowed);
     const QFont smallestFont = FontAt(font, smallest);
     if (smallest == designed || !Fits(text, smallestFont, room, flow))
         return fitted(smallest, CutToFit(text, smallestFont, room, flow), true);

@@ -28,7 +28,8 @@ struct FittedText
 };
 
 // Draws `text` in `font` at the font's own pixel size when it fits in
-// `room`, else at the largest smaller size that fits, down to
-// kSmallestTextPixels; what does not fit even then is cut, and ends with
-// "…" where it is cut. The one decision for the window and the checker.
-FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow flow);
+// `room`, else at the largest smaller size that fits, down to `smallest`;
+// what does not fit even then is cut, and ends with "…" where it is cut.
+// The one decision for the window and the checker.
+FittedText FitText(const QString &text, const QFont &font, QSize room, TextFlow flow,
+                   int smallest = kSmallestTextPixels);
