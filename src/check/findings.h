@@ -37,6 +37,7 @@ public:
         AnswerCut,
         DosText,                  // line: the first whose words read as Russian in the DOS code page
         EmptyBoxes,               // line: holds characters that no font of the window can draw
+        DirectionControls,        // line: controls of writing direction reorder what it shows
     };
     Q_ENUM(Kind)
 
@@ -58,3 +59,7 @@ QList<Finding> CheckQuestionFile(const QuestionTable &Questions, const ReadingFa
 // A question line as the window shows it: a byte-order mark before it
 // shows as nothing.
 QString ShownQuestion(const QString &questionLine);
+
+// The controls of writing direction in a text, each once, in the order
+// they first come.
+QList<char32_t> DirectionControlsIn(const QString &text);

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "question_file_messages.h"
 
+#include "printable_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -10,9 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Every name and folder a message gives goes through here: a name is
+// anything its maker chose, escape sequences and markup included.
 QString Quoted(const QString &name)
 {
-    return u"«"_s + name + u"»"_s;
+    return QuotedName(name);
 }
 
 QString FormatOf(FileKind kind)
@@ -76,7 +80,7 @@ QString NotTextQuestionFileMessage()
 
 QString QuestionFileReadErrorMessage(const QString &fileName, const QString &reason)
 {
-    return u"Ошибка чтения файла «%1»:\n%2"_s.arg(fileName, reason);
+    return u"Ошибка чтения файла %1:\n%2"_s.arg(Quoted(fileName), reason);
 }
 
 QString QuestionFileSearchedMessage(const QString &fileName, const QString &folder,
@@ -93,13 +97,13 @@ QString QuestionFileSearchedMessage(const QString &fileName, const QString &fold
             documents += file.kind != FileKind::Shortcut;
         }
     }
-    QString text = u"Файл «%1» искали в папке «%2»"_s.arg(fileName, QDir::toNativeSeparators(folder));
+    QString text = u"Файл %1 искали в папке %2"_s.arg(Quoted(fileName), Quoted(QDir::toNativeSeparators(folder)));
     if (renamable.isEmpty())
         text += u'.';
     else if (renamable.size() == 1)
-        text += u"; там есть файл %1 — переименуйте его в «%2»."_s.arg(renamable.first(), fileName);
+        text += u"; там есть файл %1 — переименуйте его в %2."_s.arg(renamable.first(), Quoted(fileName));
     else
-        text += u"; там есть файлы %1 — переименуйте один из них в «%2»."_s.arg(renamable.join(u", "_s), fileName);
+        text += u"; там есть файлы %1 — переименуйте один из них в %2."_s.arg(renamable.join(u", "_s), Quoted(fileName));
     for (const QString &other : others)
         text += u'\n' + other;
     if (documents > 0)
@@ -122,8 +126,8 @@ QString NotTextQuestionFileReport(const QString &filePath, FileKind kind)
     // Saved as text it becomes a .txt of its own name: Query.txt stays Query.txt.
     const QString textName = file.completeBaseName() + u".txt"_s;
     QString text = NotTextQuestionFileMessage() + u'\n'
-                   + u"Файл %1 в папке «%2» — "_s.arg(Quoted(file.fileName()),
-                                                   QDir::toNativeSeparators(file.absolutePath()))
+                   + u"Файл %1 в папке %2 — "_s.arg(Quoted(file.fileName()),
+                                                 Quoted(QDir::toNativeSeparators(file.absolutePath())))
                    + WhatItIs(kind, textName);
     if (kind != FileKind::Shortcut)
         text += u'\n' + SaveAsTextAdvice(textName, false);

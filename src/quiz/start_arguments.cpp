@@ -3,6 +3,7 @@
 #include "start_arguments.h"
 
 #include "load_questions.h"
+#include "printable_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,9 +35,9 @@ StartArguments ReadStartArguments(const QStringList &arguments)
         } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
             return {QString(), UsageText(), 0};
         } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
-            return Refused(u"Неизвестный параметр «%1»."_s.arg(argument));
+            return Refused(u"Неизвестный параметр %1."_s.arg(QuotedName(argument)));
         } else if (!file.isNull()) {
-            return Refused(u"Лишний аргумент «%1»: программа читает один файл с вопросами."_s.arg(argument));
+            return Refused(u"Лишний аргумент %1: программа читает один файл с вопросами."_s.arg(QuotedName(argument)));
         } else {
             file = argument;
         }

@@ -33,5 +33,8 @@ void ShowStartMessage(const QString &text)
 {
     CentredBox box(QMessageBox::NoIcon, ApplicationTitle(QCoreApplication::applicationFilePath()),
                    text, QMessageBox::Ok);
+    // Left to guess, Qt takes a text that opens with something like a tag
+    // for markup: a file's name would be drawn as what it spells.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
