@@ -5,6 +5,8 @@
 // and a question file given to the program in place of Query.txt.
 
 #include "form11.h"
+#include "start_arguments.h"
+#include "start_message.h"
 #include "fixture_files.h"
 #include "look_alikes.h"
 #include "scratch_folder.h"
@@ -38,7 +40,16 @@ struct SeenBox
     int buttonCount = 0;
     bool formOnScreen = true;
     bool formReadAsShowing = true;   // what a screen reader is told
+    QString read;                    // the box's text as a screen reader reads it
 };
+
+// The text of the box's label, as the accessibility tree gives it.
+QString ReadAloud(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    QAccessibleInterface *read = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    return read ? read->text(QAccessible::Name) : QString();
+}
 
 // Looks at the modal box as soon as it is up, then presses its OK button.
 void AnswerNextBox(SeenBox &seen, TForm11 &form)
@@ -55,6 +66,7 @@ void AnswerNextBox(SeenBox &seen, TForm11 &form)
         seen.buttonCount = int(box->buttons().size());
         seen.formOnScreen = form.windowHandle() && form.windowHandle()->isVisible();
         seen.formReadAsShowing = !QAccessible::queryAccessibleInterface(&form)->state().invisible;
+        seen.read = ReadAloud(*box);
         box->button(QMessageBox::Ok)->click();
     });
 }
@@ -109,6 +121,8 @@ private slots:
     // A file that opens and then fails to read: /proc has one, Windows none.
     void readErrorIsShownThenTheTestRuns();
 #endif
+    void hostileNamesReadAsWritten_data();
+    void hostileNamesReadAsWritten();
 
 private:
     std::optional<ScratchFolder> scratch_;
@@ -264,6 +278,83 @@ void StartupFailuresSuite::readErrorIsShownThenTheTestRuns()
     QVERIFY(form.RadioButton1->isVisible());
 }
 #endif
+
+void StartupFailuresSuite::hostileNamesReadAsWritten_data()
+{
+    QTest::addColumn<QString>("box");     // which message names the file
+    QTest::addColumn<QString>("name");    // a name without dots, as its maker chose it
+    QTest::addColumn<QString>("shown");   // what a reader is to see of it
+
+    const QList<std::pair<const char *, std::pair<QString, QString>>> names = {
+        {"an OSC title", {u"Тест\x1b]0;PWNED\x07"_s, u"Тест␛]0;PWNED␇"_s}},
+        {"OSC 52", {u"\x1b]52;c;SGVsbG8=\x07Тест"_s, u"␛]52;c;SGVsbG8=␇Тест"_s}},
+        {"a screen clear", {u"Тест\x1b[2J"_s, u"Тест␛[2J"_s}},
+        {"a C1 CSI", {u"Тест\u009b2J"_s, u"Тест\uFFFD2J"_s}},
+        {"markup", {u"<i>Тест &lt;8А&gt;"_s, u"<i>Тест &lt;8А&gt;"_s}},
+        {"a picture", {u"<img src=x>Тест"_s, u"<img src=x>Тест"_s}},
+    };
+    // Windows takes none of these signs in a file's name: there a name
+    // can only be given, missing, or refused.
+    QStringList boxes{u"missing"_s, u"refused"_s};
+#ifndef Q_OS_WIN
+    boxes << u"look-alike"_s << u"folder"_s << u"document"_s;
+#endif
+#ifdef Q_OS_LINUX
+    boxes << u"read error"_s;
+#endif
+    for (const QString &box : boxes) {
+        for (const auto &[row, name] : names)
+            QTest::addRow("%s: %s", qPrintable(box), row) << box << name.first << name.second;
+    }
+}
+
+void StartupFailuresSuite::hostileNamesReadAsWritten()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    SeenBox seen;
+    TForm11 *form = nullptr;
+    std::optional<TForm11> window;
+    const QString file = name + u".txt"_s;
+    if (box == u"refused") {
+        QTimer::singleShot(0, [&seen] {
+            auto *shownBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!shownBox)
+                return;
+            seen.seen = true;
+            seen.read = ReadAloud(*shownBox);
+            shownBox->button(QMessageBox::Ok)->click();
+        });
+        ShowStartMessage(ReadStartArguments({u"Query.txt"_s, file}).message);
+    } else {
+        QString given = file;
+        if (box == u"look-alike") {
+            QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt."_s + name), "Вопрос\n+да\n"));
+            given = u"Query.txt"_s;
+        } else if (box == u"folder") {
+            QVERIFY(QDir::current().mkdir(name));
+            given = name + u"/Query.txt"_s;
+        } else if (box == u"document") {
+            QVERIFY(WriteFixture(scratch_->FilePath(file), ReadAll(DocumentPath("document.docx"))));
+        } else if (box == u"read error") {
+            QVERIFY(QFile::link(u"/proc/self/mem"_s, scratch_->FilePath(file)));
+        }
+        window.emplace(RandomSource(), given);
+        form = &*window;
+        AnswerNextBox(seen, *form);
+        form->show();
+        if (box != u"read error") {
+            // The end asked for by the box, before the next row's box.
+            QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+            QCOMPARE(QCoreApplication::exec(), 1);
+        }
+    }
+    QVERIFY(seen.seen);
+    QVERIFY2(seen.read.contains(shown), qPrintable(seen.read));
+    for (const QChar c : seen.read)
+        QVERIFY2(c == u'\n' || (c >= u' ' && (c < u'\x7f' || c >= u'\xa0')), qPrintable(seen.read));
+}
 
 QTEST_MAIN(StartupFailuresSuite)
 #include "tst_startup_failures.moc"
