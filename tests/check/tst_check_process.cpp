@@ -93,6 +93,9 @@ private slots:
     void help();
     void fileUnchanged_data();
     void fileUnchanged();
+    void hostileNamesPrintedSafely_data();
+    void hostileNamesPrintedSafely();
+    void directionControlsNamed();
 };
 
 void CheckProcessSuite::exitStatus_data()
@@ -356,6 +359,96 @@ void CheckProcessSuite::fileUnchanged()
     QCOMPARE(ReadAll(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void CheckProcessSuite::hostileNamesPrintedSafely_data()
+{
+    QTest::addColumn<QString>("message");   // which message names the file
+    QTest::addColumn<QString>("name");      // a name without dots, as its maker chose it
+    QTest::addColumn<QString>("shown");     // what the terminal is to show of it
+
+    const QList<std::pair<const char *, std::pair<QString, QString>>> names = {
+        {"an OSC title", {u"Тест\x1b]0;PWNED\x07"_s, u"Тест␛]0;PWNED␇"_s}},
+        {"OSC 52", {u"\x1b]52;c;SGVsbG8=\x07Тест"_s, u"␛]52;c;SGVsbG8=␇Тест"_s}},
+        {"a screen clear", {u"Тест\x1b[2J"_s, u"Тест␛[2J"_s}},
+        {"a C1 CSI", {u"Тест\u009b2J"_s, u"Тест\uFFFD2J"_s}},
+    };
+    // Windows takes none of these signs in a file's name.
+    QStringList messages{u"missing"_s, u"unknown option"_s, u"extra argument"_s};
+#ifndef Q_OS_WIN
+    messages << u"report"_s << u"look-alike"_s << u"folder"_s << u"document"_s;
+#endif
+#ifdef Q_OS_LINUX
+    messages << u"read error"_s;
+#endif
+    for (const QString &message : messages) {
+        for (const auto &[row, name] : names)
+            QTest::addRow("%s: %s", qPrintable(message), row) << message << name.first << name.second;
+    }
+}
+
+void CheckProcessSuite::hostileNamesPrintedSafely()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString file = name + u".txt"_s;
+    QStringList arguments{file};
+    if (message == u"report") {
+        QVERIFY(WriteFixture(dir.filePath(file), ReadAll(UTF8_SAMPLE_QUESTION_FILE)));
+    } else if (message == u"unknown option") {
+        arguments = QStringList{u"--"_s + file};
+    } else if (message == u"extra argument") {
+        arguments = QStringList{u"Query.txt"_s, file};
+    } else if (message == u"look-alike") {
+        QVERIFY(WriteFixture(dir.filePath(u"Query.txt."_s + name), "Вопрос\n+да\n"));
+        arguments = QStringList{};
+    } else if (message == u"folder") {
+        QVERIFY(QDir(dir.path()).mkdir(name));
+        arguments = QStringList{name + u"/Query.txt"_s};
+    } else if (message == u"document") {
+        QVERIFY(WriteFixture(dir.filePath(file), ReadAll(DocumentPath("document.docx"))));
+    } else if (message == u"read error") {
+        QVERIFY(QFile::link(u"/proc/self/mem"_s, dir.filePath(file)));
+    }
+
+    const Run run = RunChecker(arguments, dir.path());
+    QVERIFY2(run.status == 1 || run.status == 2 || message == u"report", qPrintable(run.err));
+    const QString said = run.out + run.err;
+    QVERIFY2(said.contains(shown), qPrintable(said));
+    for (const QChar c : said)
+        QVERIFY2(c == u'\n' || (c >= u' ' && (c < u'\x7f' || c >= u'\xa0')), qPrintable(said));
+}
+
+void CheckProcessSuite::directionControlsNamed()
+{
+    // The right answer and a wrong one drawn alike: «12», «12», «7», «7».
+    QByteArray bytes = ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[1] = "+\xE2\x80\xAE" "21";
+    lines[2] = "-12";
+    lines[3] = "-\xE2\x80\xAE" "7";
+    lines[4] = "-7";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, lines.join('\n')));
+
+    const Run report = RunChecker({path});
+    QCOMPARE(report.status, 1);
+    QVERIFY2(report.out.contains(u"строка 2: знак направления письма U+202E переставляет то, что показано: "
+                                 "окно покажет «12», а написано «21». Уберите его."_s),
+             qPrintable(report.out));
+    QVERIFY2(report.out.contains(u"строка 4: знак направления письма U+202E"_s), qPrintable(report.out));
+
+    const Run key = RunChecker({u"--list"_s, path});
+    QCOMPARE(key.status, 1);
+    QVERIFY2(key.out.startsWith(u"Вопрос 1: «Какая река самая длинная в Европе?»\n"
+                                "  верно:    «12»\n"
+                                "  неверно:  «12»\n"
+                                "  неверно:  «7»\n"
+                                "  неверно:  «7»\n"_s),
+             qPrintable(key.out));
 }
 
 QTEST_MAIN(CheckProcessSuite)
