@@ -66,6 +66,20 @@ QFileInfo FileOf(const QString &filePath)
     return QFileInfo(QDir::cleanPath(filePath));
 }
 
+// The folder the system looked in for the file. Tidied as text, "lnk/.."
+// would name the folder that holds the link, where the system goes up from
+// wherever the link leads: a path with ".." in it is named as the system
+// resolves it, when that folder is there, and otherwise as given.
+QString FolderLookedIn(const QString &filePath)
+{
+    const QString given = QDir::fromNativeSeparators(filePath);
+    const QString folder = QFileInfo(QDir::current().absoluteFilePath(given)).path();
+    if (!given.split(u'/').contains(u".."_s))
+        return FileOf(filePath).absolutePath();
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    return resolved.isEmpty() ? folder : resolved;
+}
+
 } // namespace
 
 QString MissingQuestionFileMessage()
@@ -114,7 +128,7 @@ QString QuestionFileSearchedMessage(const QString &fileName, const QString &fold
 QString MissingQuestionFileReport(const QString &filePath)
 {
     const QFileInfo file = FileOf(filePath);
-    const QString folder = file.absolutePath();
+    const QString folder = FolderLookedIn(filePath);
     return MissingQuestionFileMessage() + u'\n'
            + QuestionFileSearchedMessage(file.fileName(), folder,
                                          MisnamedFilesAndKinds(folder, file.fileName()));
@@ -127,7 +141,7 @@ QString NotTextQuestionFileReport(const QString &filePath, FileKind kind)
     const QString textName = file.completeBaseName() + u".txt"_s;
     QString text = NotTextQuestionFileMessage() + u'\n'
                    + u"Файл %1 в папке %2 — "_s.arg(Quoted(file.fileName()),
-                                                 Quoted(QDir::toNativeSeparators(file.absolutePath())))
+                                                 Quoted(QDir::toNativeSeparators(FolderLookedIn(filePath))))
                    + WhatItIs(kind, textName);
     if (kind != FileKind::Shortcut)
         text += u'\n' + SaveAsTextAdvice(textName, false);

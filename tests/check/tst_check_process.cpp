@@ -96,6 +96,9 @@ private slots:
     void hostileNamesPrintedSafely_data();
     void hostileNamesPrintedSafely();
     void directionControlsNamed();
+#ifndef Q_OS_WIN
+    void folderLookedInIsNamed();
+#endif
 };
 
 void CheckProcessSuite::exitStatus_data()
@@ -450,6 +453,24 @@ void CheckProcessSuite::directionControlsNamed()
                                 "  неверно:  «7»\n"_s),
              qPrintable(key.out));
 }
+
+#ifndef Q_OS_WIN
+void CheckProcessSuite::folderLookedInIsNamed()
+{
+    // lnk leads to elsewhere/inner: lnk/.. is elsewhere, not the folder
+    // that holds the link, where another Query.txt lies.
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(u"cwd"_s) && root.mkpath(u"elsewhere/inner"_s));
+    QVERIFY(QFile::link(u"../elsewhere/inner"_s, dir.filePath(u"cwd/lnk"_s)));
+    QVERIFY(WriteFixture(dir.filePath(u"cwd/Query.txt"_s), FaultySample()));
+
+    const Run run = RunChecker({u"lnk/../Query.txt"_s}, dir.filePath(u"cwd"_s));
+    QCOMPARE(run.status, 2);
+    const QString elsewhere = QFileInfo(dir.filePath(u"elsewhere"_s)).canonicalFilePath();
+    QCOMPARE(run.err.split(u'\n').value(1), u"Файл «Query.txt» искали в папке «%1»."_s.arg(elsewhere));
+}
+#endif
 
 QTEST_MAIN(CheckProcessSuite)
 #include "tst_check_process.moc"
