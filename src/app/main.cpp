@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
+#include "file_name_bytes.h"
 #include "form11.h"
 #include "start_arguments.h"
 #include "start_message.h"
@@ -12,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     UseProgramIcon();
     // What Qt takes for itself (-style, -platform …) is gone from these.
-    const StartArguments start = ReadStartArguments(QCoreApplication::arguments().mid(1));
+    const StartArguments start = ReadStartArguments(CommandLineArguments(argc, argv));
     if (!start.Runs()) {
         ShowStartMessage(start.message);
         return start.exitStatus;

@@ -4,6 +4,7 @@
 // will read it, with the program's own loader.
 
 #include "console.h"
+#include "file_name_bytes.h"
 #include "findings.h"
 #include "font_platform.h"
 #include "load_questions.h"
@@ -94,7 +95,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(QuietWhileStarting);
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
-    const int status = Run(QCoreApplication::arguments().mid(1));
+    const int status = Run(CommandLineArguments(argc, argv));
     HoldOwnConsoleWindow(PressEnterText());
     return status;
 }
