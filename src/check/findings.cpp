@@ -83,6 +83,8 @@ private:
         garbled_ = std::any_of(findings_.begin(), findings_.end(), [](const Finding &f) {
             return f.kind == Finding::Kind::NotUtf8 || f.kind == Finding::Kind::DosText;
         });
+        for (int line : facts_.utf16DamagedLines)
+            Add(Finding::Kind::DamagedUtf16, line);
         for (int line : facts_.loneCrLines)
             Add(Finding::Kind::LoneCarriageReturn, line);
         for (const ReadingFacts::CtrlZ &ctrlZ : facts_.ctrlZs) {

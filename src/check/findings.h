@@ -38,6 +38,7 @@ public:
         DosText,                  // line: the first whose words read as Russian in the DOS code page
         EmptyBoxes,               // line: holds characters that no font of the window can draw
         DirectionControls,        // line: controls of writing direction reorder what it shows
+        DamagedUtf16,             // line: of a UTF-16 file, holds bytes that were no UTF-16
     };
     Q_ENUM(Kind)
 

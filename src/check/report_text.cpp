@@ -26,10 +26,13 @@ const QString &Cell(const QuestionTable &Questions, int line)
 
 QString EncodingText(const ReadingFacts &facts)
 {
-    if (facts.units == LineUnits::Utf16Le)
-        return u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s;
-    if (facts.units == LineUnits::Utf16Be)
-        return u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
+    if (facts.units != LineUnits::Bytes) {
+        const QString encoding = facts.units == LineUnits::Utf16Le ? u"UTF-16 LE"_s : u"UTF-16 BE"_s;
+        if (facts.utf16DamagedLines.isEmpty())
+            return u"Кодировка: %1 (с меткой порядка байтов)."_s.arg(encoding);
+        return u"Кодировка: %1 (с меткой порядка байтов), но файл повреждён: вместо испорченных байтов "
+               "знак «\uFFFD» (U+FFFD) %2."_s.arg(encoding, InLines(facts.utf16DamagedLines));
+    }
     if (facts.ReadAsWindows1251())
         return u"Кодировка: Windows-1251 (строка %1 — не UTF-8)%2."_s
             .arg(facts.firstLineNotUtf8)
@@ -131,6 +134,11 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
     case Finding::Kind::ByteOrderMarkShown:
         return at + u"файл начинается с метки порядка байтов UTF-8, но прочитан как Windows-1251: "
                     "первый вопрос начнётся со знаков «п»ї»."_s;
+    case Finding::Kind::DamagedUtf16:
+        return at + u"испорчена: в ней байты, которые не складываются в знаки UTF-16 (потерян или "
+                    "лишний байт, половина пары суррогатов). Окно покажет вместо них знак «\uFFFD», "
+                    "и после него до конца строки текст может быть искажён: %1. Сохраните файл заново."_s
+                        .arg(Quoted(Cell(Questions, finding.line)));
     case Finding::Kind::LoneCarriageReturn:
         return at + u"одиночный CR (без LF после него) строку не заканчивает и пропадает, так что "
                     "дальше идёт та же строка. Так бывает со старыми концами строк Mac: сохраните "

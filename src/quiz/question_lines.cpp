@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -43,6 +44,8 @@ public:
     LineNotes notes;
 
     bool Complete() const { return ended_ == kQuestionLineCount; }
+    // The line (from 1) that the next units go to.
+    int LineUnderWay() const { return ended_ + 1; }
 
     // Returns how many of `units` went to the 125 lines, their line ends
     // included; the rest are past the 125th line.
@@ -157,68 +160,113 @@ class QuestionLineSplitter::Bytes : public UnitSplitter<QByteArray>
 {
 };
 
-// The file's bytes as UTF-16 units, and whether they are valid UTF-16 so far.
+// The file's bytes as UTF-16 units. A file that begins with the mark stays
+// UTF-16 whatever damage it holds: a unit cut in two at the end of the
+// file, or half a surrogate pair, is read as a replacement mark, and so is
+// a byte lost or added inside a line, which the CR LF of that line shows
+// standing a byte off the units (Notepad ends every line so). The lines
+// after it are read right again.
 class QuestionLineSplitter::Utf16 : public UnitSplitter<QString>
 {
 public:
     explicit Utf16(bool bigEndian) : bigEndian_(bigEndian) {}
 
-    bool valid = true;
-
     void FeedBytes(QByteArrayView bytes)
     {
-        units_.resize((pendingByte_ >= 0) + bytes.size());
-        qsizetype count = 0;
-        for (const char byte : bytes) {
-            if (pendingByte_ < 0) {
-                pendingByte_ = uchar(byte);
-                continue;
-            }
-            const uchar first = uchar(pendingByte_);
-            const uchar second = uchar(byte);
-            units_[count++] = bigEndian_ ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
-            pendingByte_ = -1;
-        }
-        const QStringView units(units_.data(), count);
-        const bool wasComplete = Complete();
-        const qsizetype taken = Feed(units);
-        if (!wasComplete)
-            Validate(units.first(taken));
+        carried_.append(bytes.data(), bytes.size());
+        Take(false);
     }
 
     void FinishBytes()
     {
-        // An odd byte or a high surrogate at the end of a file that ends
-        // before its 125th line does: not UTF-16 after all.
-        if (!Complete() && (pendingByte_ >= 0 || highSurrogatePending_))
-            valid = false;
+        Take(true);
+        if (highSurrogate_) {
+            highSurrogate_.reset();
+            Damage();
+        }
+        if (!carried_.isEmpty()) {
+            carried_.clear();
+            Damage();   // the first byte of a unit that the file's end cut off
+        }
+        Emit();
         Finish();
     }
 
 private:
-    void Validate(QStringView units)
+    // Whether the `count` bytes after `at`, the byte that would stand alone,
+    // begin a CR LF that stands one byte off the units (all of it: 4).
+    bool CrLfOneByteOff(const char *at, qsizetype count) const
     {
-        for (const QChar unit : units) {
-            if (highSurrogatePending_) {
-                highSurrogatePending_ = false;
-                if (unit.isLowSurrogate())
-                    continue;
-                valid = false;
+        constexpr char kLe[] = {'\r', '\0', '\n', '\0'};
+        constexpr char kBe[] = {'\0', '\r', '\0', '\n'};
+        return std::equal(at + 1, at + 1 + count, bigEndian_ ? kBe : kLe);
+    }
+
+    // Turns the bytes carried so far into units; a few at the end that may
+    // begin a CR LF one byte off wait for the next bytes, which tell.
+    void Take(bool atEnd)
+    {
+        const char *data = carried_.constData();
+        const qsizetype size = carried_.size();
+        qsizetype i = 0;
+        for (; i + 1 < size; i += 2) {
+            const qsizetype after = std::min<qsizetype>(size - i - 1, 4);
+            if (after < 4 && !atEnd && CrLfOneByteOff(data + i, after))
+                break;   // the next bytes tell
+            if (after == 4 && CrLfOneByteOff(data + i, 4)) {
+                Damage();
+                Unit(u'\r');
+                Unit(u'\n');
+                i += 3;   // the loop's step makes it five bytes
+                continue;
+            }
+            const uchar first = uchar(data[i]);
+            const uchar second = uchar(data[i + 1]);
+            Unit(bigEndian_ ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
+        }
+        carried_.remove(0, i);
+        Emit();
+    }
+
+    void Unit(char16_t unit)
+    {
+        if (highSurrogate_) {
+            const char16_t high = *highSurrogate_;
+            highSurrogate_.reset();
+            if (QChar::isLowSurrogate(unit)) {
+                units_ += QChar(high);
+                units_ += QChar(unit);
                 return;
             }
-            if (unit.isHighSurrogate())
-                highSurrogatePending_ = true;
-            else if (unit.isLowSurrogate())
-                valid = false;
-            if (!valid)
-                return;
+            Damage();
         }
+        if (QChar::isHighSurrogate(unit))
+            highSurrogate_ = unit;
+        else if (QChar::isLowSurrogate(unit))
+            Damage();
+        else
+            units_ += QChar(unit);
+    }
+
+    // A replacement mark where the damage is, and its line noted.
+    void Damage()
+    {
+        Emit();
+        if (!Complete() && (notes.utf16DamagedLines.isEmpty() || notes.utf16DamagedLines.last() != LineUnderWay()))
+            notes.utf16DamagedLines.append(LineUnderWay());
+        units_ += QChar(QChar::ReplacementCharacter);
+    }
+
+    void Emit()
+    {
+        Feed(units_);
+        units_.clear();
     }
 
     bool bigEndian_;
-    int pendingByte_ = -1;   // the first byte of a unit that the last bytes cut in two
-    bool highSurrogatePending_ = false;
-    std::vector<char16_t> units_;
+    QByteArray carried_;                   // bytes not yet made units
+    std::optional<char16_t> highSurrogate_;  // waiting for its low half
+    QString units_;                        // made, not yet cut into lines
 };
 
 QuestionLineSplitter::QuestionLineSplitter() : bytes_(std::make_unique<Bytes>()) {}
@@ -246,12 +294,8 @@ void QuestionLineSplitter::Feed(QByteArrayView bytes)
         units = bytes.sliced(2 - headBefore);   // the mark is no part of the text
     }
     if (utf16_) {
-        const bool decided = utf16_->Complete();
         utf16_->FeedBytes(units);
-        if (!utf16_->valid)
-            utf16_.reset();
-        else if (decided)
-            return;   // a UTF-16 file: its bytes as bytes no longer matter
+        return;   // a UTF-16 file: its bytes as bytes do not matter
     }
     bytes_->Feed(bytes);
 }
@@ -268,13 +312,11 @@ SplitLines QuestionLineSplitter::Finish()
     SplitLines split;
     if (utf16_) {
         utf16_->FinishBytes();
-        if (utf16_->valid) {
-            split.units = head_.startsWith(kUtf16BeMark) ? LineUnits::Utf16Be : LineUnits::Utf16Le;
-            auto &text = split.lines.emplace<QuestionLineTexts>();
-            std::move(utf16_->lines.begin(), utf16_->lines.end(), text.begin());
-            split.notes = std::move(utf16_->notes);
-            return split;
-        }
+        split.units = head_.startsWith(kUtf16BeMark) ? LineUnits::Utf16Be : LineUnits::Utf16Le;
+        auto &text = split.lines.emplace<QuestionLineTexts>();
+        std::move(utf16_->lines.begin(), utf16_->lines.end(), text.begin());
+        split.notes = std::move(utf16_->notes);
+        return split;
     }
     bytes_->Finish();
     auto &bytes = std::get<QuestionLineBytes>(split.lines);

@@ -37,6 +37,8 @@ struct LineNotes
     qint64 crLfEnds = 0;             // lines ended by CR LF
     QList<int> loneCrLines;          // lines holding a CR that ends nothing, among the first 125
     QList<CtrlZ> ctrlZs;             // Ctrl-Z in the text of the first 125 lines
+    QList<int> utf16DamagedLines;    // of a UTF-16 file, lines of the first 125 with a unit
+                                     // that was no UTF-16, now a replacement mark
     qint64 lineCount = 0;            // lines read; the last may lack its LF
 
     friend bool operator==(const LineNotes &, const LineNotes &) = default;
@@ -64,9 +66,10 @@ struct SplitLines
 //
 // The rules act on code units: bytes, or, in a file that begins with the
 // UTF-16 mark (FF FE little-endian, FE FF big-endian), 16-bit units, the
-// mark left out. Such a file is cut as UTF-16 only if what is read of it, up
-// to the end of its 125th line, is valid UTF-16 (whole units, no lone
-// surrogate); otherwise it is cut as bytes like any other file.
+// mark left out. Such a file stays UTF-16 when it is damaged: half a unit
+// at its end, half a surrogate pair, and a byte lost or added within a line
+// ended by CR LF each read as a replacement mark (U+FFFD), and the lines
+// after them as written.
 class QuestionLineSplitter
 {
 public:

@@ -96,6 +96,8 @@ private slots:
     void hostileNamesPrintedSafely_data();
     void hostileNamesPrintedSafely();
     void directionControlsNamed();
+    void damagedUtf16Named_data();
+    void damagedUtf16Named();
 #ifndef Q_OS_WIN
     void folderLookedInIsNamed();
 #endif
@@ -471,6 +473,49 @@ void CheckProcessSuite::folderLookedInIsNamed()
     QCOMPARE(run.err.split(u'\n').value(1), u"Файл «Query.txt» искали в папке «%1»."_s.arg(elsewhere));
 }
 #endif
+
+void CheckProcessSuite::damagedUtf16Named_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encodingLine");
+    QTest::addColumn<QList<int>>("damagedLines");
+
+    // The UTF-8 sample as Notepad saves it as "Unicode": CR LF, UTF-16 LE.
+    const QString sample = QString::fromUtf8(ReadAll(UTF8_SAMPLE_QUESTION_FILE)).replace(u"\n"_s, u"\r\n"_s);
+    const QByteArray le = Utf16Le(sample);
+    const QByteArray be = Utf16Be(sample);
+    // Line 2 starts after line 1 and its CR LF; its second unit is a letter.
+    const qsizetype line2 = 2 + 2 * (sample.indexOf(u'\n') + 1);
+    const QString said = u"Кодировка: UTF-16 %1 (с меткой порядка байтов), но файл повреждён: вместо испорченных "
+                         "байтов знак «\uFFFD» (U+FFFD) %2."_s;
+    QTest::newRow("odd count") << le.chopped(2) + "\x0D" << said.arg(u"LE"_s, u"в строке 125"_s) << QList<int>{125};
+    QTest::newRow("dropped byte") << QByteArray(le).remove(line2 + 3, 1) << said.arg(u"LE"_s, u"в строке 2"_s)
+                                  << QList<int>{2};
+    QTest::newRow("lone surrogate") << QByteArray(be).insert(line2 + 2, QByteArray("\xDC\x00", 2))
+                                    << said.arg(u"BE"_s, u"в строке 2"_s) << QList<int>{2};
+    QTest::newRow("high surrogate at the end") << le.chopped(4) + QByteArray("\x3D\xD8", 2)
+                                               << said.arg(u"LE"_s, u"в строке 125"_s) << QList<int>{125};
+    // Past the 125th line nothing is read: the file reads as a whole one.
+    QTest::newRow("125 whole lines and an odd byte")
+        << le + "x" << u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s << QList<int>{};
+}
+
+void CheckProcessSuite::damagedUtf16Named()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encodingLine);
+    QFETCH(QList<int>, damagedLines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, bytes));
+
+    const Run run = RunChecker({path});
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(run.status, damagedLines.isEmpty() ? 0 : 1);
+    QCOMPARE(run.out.split(u'\n').value(1), encodingLine);
+    for (int line : damagedLines)
+        QVERIFY2(run.out.contains(u"  строка %1: испорчена:"_s.arg(line)), qPrintable(run.out));
+}
 
 QTEST_MAIN(CheckProcessSuite)
 #include "tst_check_process.moc"
