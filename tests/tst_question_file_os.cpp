@@ -278,10 +278,11 @@ void QuestionFileOsSuite::endlessOrHugeRealFiles_data()
     QTest::addColumn<qint64>("mostRead");
     QTest::addColumn<qsizetype>("firstCellSize");
 
-    // An endless line is read up to the limit and no further, then reported.
-    // The page of slack is for the reading of /proc/self/io itself.
+    // An endless line is read up to the limit and no further, then reported;
+    // that line, which never ends, is not kept. The page of slack is for the
+    // reading of /proc/self/io itself.
     QTest::newRow("link to /dev/zero") << u"zero"_s << int(LoadResult::Status::ReadError)
-                                       << kQuestionFileByteLimit + 4096 << qsizetype(kQuestionFileByteLimit);
+                                       << kQuestionFileByteLimit + 4096 << qsizetype(0);
     // A gigabyte behind line 125 is never read.
     QTest::newRow("1 GiB, a hole after line 125") << u"sparse"_s << int(LoadResult::Status::Loaded)
                                                    << qint64(1024 * 1024) << qsizetype(2);

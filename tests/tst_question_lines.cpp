@@ -316,11 +316,14 @@ void QuestionLinesSuite::byteLimit()
     if (cut)
         QVERIFY2(result.reason.contains(QString::number(limit / (1024 * 1024))), qPrintable(result.reason));
     QVERIFY2(device.served <= limit + 1, qPrintable(QString::number(device.served)));
-    // What was kept is exactly what lies within the limit.
+    // What was kept is exactly what lies within the limit, but for the line
+    // the limit cuts: that one is left empty.
     QByteArray kept;
     for (qint64 i = 0; i < std::min(size, limit); ++i)
         kept += line.at(i % line.size());
-    const QuestionLineTexts expected = ParseQuestionFile(kept);
+    QuestionLineTexts expected = ParseQuestionFile(kept);
+    if (cut && kept.count('\n') < kQuestionLineCount)
+        expected[std::size_t(kept.count('\n'))].clear();
     for (int i = 0; i < 125; ++i)
         QCOMPARE(table(i / 5 + 1, i % 5 + 1), expected[i]);
 }

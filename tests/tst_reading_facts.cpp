@@ -196,7 +196,7 @@ void ReadingFactsSuite::utf16Damage_data()
     QTest::newRow("odd count") << Utf16Le(u"a\r\nb"_s) + "c" << QList<int>{2};
     QTest::newRow("dropped byte") << Utf16Le(lines).remove(2 + 2 * 10 + 1, 1) << QList<int>{3};
     QTest::newRow("lone surrogates in two lines")
-        << Utf16Be(u"a\xDC00\r\nb\r\n\xD800c\xD800\r\n"_s) << QList<int>{1, 3};
+        << Utf16Be(u"a\xDC00\r\nb\r\n\xD800" "c\xD800\r\n"_s) << QList<int>{1, 3};
     QTest::newRow("high surrogate at the end") << Utf16Le(u"a\r\nb\xD83D"_s) << QList<int>{2};
     // Past the 125th line nothing is read: the file reads as it did.
     QTest::newRow("125 whole lines and one odd byte") << Utf16Le(lines) + "x" << QList<int>{};

@@ -47,6 +47,13 @@ public:
     // The line (from 1) that the next units go to.
     int LineUnderWay() const { return ended_ + 1; }
 
+    // Gives up the text of the line under way, which no line end will end.
+    void DropLineUnderWay()
+    {
+        if (!Complete())
+            lines[std::size_t(ended_)] = Line();
+    }
+
     // Returns how many of `units` went to the 125 lines, their line ends
     // included; the rest are past the 125th line.
     qsizetype Feed(View units)
@@ -298,6 +305,13 @@ void QuestionLineSplitter::Feed(QByteArrayView bytes)
         return;   // a UTF-16 file: its bytes as bytes do not matter
     }
     bytes_->Feed(bytes);
+}
+
+void QuestionLineSplitter::DropLineUnderWay()
+{
+    bytes_->DropLineUnderWay();
+    if (utf16_)
+        utf16_->DropLineUnderWay();
 }
 
 bool QuestionLineSplitter::Complete() const

@@ -89,6 +89,9 @@ public:
     // later bytes change no line.
     bool Complete() const;
 
+    // Leaves the line under way empty: reading stopped inside it for good.
+    void DropLineUnderWay();
+
     // Ends the file: a line under way counts as ended, lines the file never
     // reached stay empty.
     SplitLines Finish();
