@@ -24,6 +24,7 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
 {
     LoadResult result;
     QuestionLineSplitter splitter;
+    splitter.BoundLines(byteLimit);
     if (facts)
         splitter.CountAllLines();
     bool countedToTheEnd = true;

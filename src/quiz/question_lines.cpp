@@ -40,6 +40,7 @@ public:
     using View = typename UnitsOf<Line>::View;
 
     bool countAll = false;
+    qsizetype mostUnits = -1;   // no line ever holds more; -1: no bound
     std::array<Line, kQuestionLineCount> lines;
     LineNotes notes;
 
@@ -99,6 +100,17 @@ public:
 private:
     static auto U(char16_t unit) { return UnitsOf<Line>::Unit(unit); }
 
+    // A line that grows past its room is copied into twice the room: near
+    // the bound that would be three times the bound at once, for the old
+    // copy and the new. It gets no more room than the bound allows.
+    void Append(Line &line, View text)
+    {
+        const qsizetype needed = line.size() + text.size();
+        if (mostUnits >= 0 && needed > line.capacity())
+            line.reserve(std::max(needed, std::min(2 * line.capacity(), mostUnits)));
+        line += text;
+    }
+
     // Units of the line under way, up to its LF or to the end of the piece.
     void TakeText(View part, bool lineEnds)
     {
@@ -111,14 +123,14 @@ private:
         Line &line = lines[std::size_t(ended_)];
         for (qsizetype cr = text.indexOf(U(kCarriageReturn)); cr >= 0;
              cr = text.indexOf(U(kCarriageReturn))) {
-            line += text.first(cr);
+            Append(line, text.first(cr));
             if (cr + 1 < text.size() || ctrlZ >= 0)
                 NoteLoneCr();
             else if (!lineEnds)
                 crAtPieceEnd_ = true;   // lone unless the next piece begins with LF
             text = text.sliced(cr + 1);
         }
-        line += text;
+        Append(line, text);
         if (ctrlZ >= 0) {
             skipping_ = true;
             notes.ctrlZs.append({ended_ + 1, false});
@@ -280,6 +292,14 @@ QuestionLineSplitter::QuestionLineSplitter() : bytes_(std::make_unique<Bytes>())
 
 QuestionLineSplitter::~QuestionLineSplitter() = default;
 
+void QuestionLineSplitter::BoundLines(qint64 byteLimit)
+{
+    byteLimit_ = byteLimit;
+    bytes_->mostUnits = qsizetype(byteLimit);
+    if (utf16_)
+        utf16_->mostUnits = qsizetype(byteLimit / 2);
+}
+
 void QuestionLineSplitter::CountAllLines()
 {
     countAll_ = true;
@@ -298,6 +318,8 @@ void QuestionLineSplitter::Feed(QByteArrayView bytes)
         && (head_.startsWith(kUtf16LeMark) || head_.startsWith(kUtf16BeMark))) {
         utf16_ = std::make_unique<Utf16>(head_.startsWith(kUtf16BeMark));
         utf16_->countAll = countAll_;
+        if (byteLimit_ >= 0)
+            utf16_->mostUnits = qsizetype(byteLimit_ / 2);
         units = bytes.sliced(2 - headBefore);   // the mark is no part of the text
     }
     if (utf16_) {

@@ -81,6 +81,10 @@ public:
     // Goes on counting lines and line ends past the 125th, for the notes.
     void CountAllLines();
 
+    // No more than `byteLimit` bytes will be fed: a line is given no more
+    // room than they can fill.
+    void BoundLines(qint64 byteLimit);
+
     // Takes the next bytes of the file. Whatever follows the end of the
     // 125th line is ignored, unless lines are being counted.
     void Feed(QByteArrayView bytes);
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<Utf16> utf16_;   // while the file may still be UTF-16
     QByteArray head_;                // the file's first bytes, for its marks
     bool countAll_ = false;
+    qint64 byteLimit_ = -1;
 };
 
 // The whole of a file's bytes cut into its first 125 lines.
