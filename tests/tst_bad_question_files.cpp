@@ -5,24 +5,23 @@
 // the bytes, no message comes up and the whole test of 25 questions runs.
 
 #include "empty_boxes.h"
+#include "fixture_files.h"
 #include "form11.h"
 #include "question_text.h"
-#include "load_questions.h"
-#include "report_text.h"
-#include "shown_text.h"
-#include "fixture_files.h"
+#include "questions_here.h"
 #include "random_source.h"
+#include "report_text.h"
 #include "scratch_folder.h"
+#include "shown_text.h"
+#include "test_flow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
@@ -32,20 +31,9 @@ namespace {
 
 QByteArray FirstLinesThen(QByteArray head, int from = 2)
 {
-    for (int i = from; i <= 125; ++i)
+    for (int i = from; i <= kQuestionLineCount; ++i)
         head += "\nL" + QByteArray::number(i);
     return head + "\n";
-}
-
-// Closes whatever modal box comes up, and tells that it did.
-void DismissAnyBox(QString &seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen = box->text();
-            box->close();
-        }
-    });
 }
 
 // Writes the bytes as "Query.txt", stretched with a hole to sparseSize when
@@ -55,14 +43,12 @@ void DismissAnyBox(QString &seen)
     return WriteFixture(path, bytes) && (sparseSize == 0 || QFile::resize(path, sparseSize));
 }
 
-// Shows the window, which loads the file: no message may come up.
+// Shows the window, built on the file as the program's start read it
+// (QuestionsHere fails the test where the start would say anything).
 void ShowWithoutMessage(TForm11 &form)
 {
-    QString box;
-    DismissAnyBox(box);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
 }
 
 // Longer than the window hands its question label (32 768 characters):
@@ -138,13 +124,13 @@ void BadQuestionFilesSuite::wholeTestRuns()
 
     QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), bytes, sparseSize));
 
-    TForm11 form(RandomSource(7));
+    TForm11 form(QuestionsHere(), RandomSource(7));
     ShowWithoutMessage(form);
     QVERIFY(!QTest::currentTestFailed());
     if (!question1.isNull())
         QCOMPARE(form.Flow().Questions()(1, 1), question1);
 
-    for (int press = 1; press <= 26; ++press)
+    for (int press = 1; press <= TestFlow::kResultStep; ++press)
         QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(form.Flow().Finished());
     QVERIFY2(form.Label1->text().contains(u"Правильных ответов - 0"_s), qPrintable(form.Label1->text()));
@@ -168,7 +154,7 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
     const QString answerText = QString::fromUtf8(answer).mid(1);
     line.clear();
 
-    TForm11 form(RandomSource(11));
+    TForm11 form(QuestionsHere(), RandomSource(11));
     ShowWithoutMessage(form);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(form.Flow().Questions()(1, 1), text);   // the table keeps it whole
@@ -176,7 +162,7 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
 
     // Press on until question 1 comes up; every press, and the painting of
     // what it shows, must be over within a second, however long the line.
-    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press) {
+    for (int press = 1; press <= kQuestionCount && form.Flow().Current() != 1; ++press) {
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -233,14 +219,13 @@ void BadQuestionFilesSuite::optionsDrawnAsTheAnswerKeySays()
     QFETCH(bool, reordered);
     const QByteArray record = (u"Вопрос\n"_s + answers.join(u'\n') + u'\n').toUtf8();
     QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), record.repeated(25)));
-    QuestionTable table;
-    QCOMPARE(LoadQuestions(table).status, LoadResult::Status::Loaded);
+    const QuestionTable table = QuestionsHere();
     QStringList key;
     for (const QString &line : AnswerKeyText(table).split(u"\n\n"_s).first().split(u'\n').mid(1))
         key << line.section(u'«', 1).chopped(1);
     QCOMPARE(key.size(), 4);
 
-    TForm11 form(RandomSource(7));
+    TForm11 form(table, RandomSource(7));
     ShowWithoutMessage(form);
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const auto drawn = [](QRadioButton &option) { return option.grab().toImage().convertToFormat(QImage::Format_RGB32); };

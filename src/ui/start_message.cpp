@@ -29,10 +29,9 @@ protected:
 
 } // namespace
 
-void ShowStartMessage(const QString &text)
+void ShowStartMessage(const QString &text, QMessageBox::Icon icon)
 {
-    CentredBox box(QMessageBox::NoIcon, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                   text, QMessageBox::Ok);
+    CentredBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok);
     // Left to guess, Qt takes a text that opens with something like a tag
     // for markup: a file's name would be drawn as what it spells.
     box.setTextFormat(Qt::PlainText);
