@@ -81,6 +81,7 @@ private slots:
     void exitStatus();
     void reportEndsWithItsVerdict();
     void emptyBoxNamed();
+    void emptyBoxListCapped();
     void wholeReportAsDocumented();
     void reportNamesTheEncoding_data();
     void reportNamesTheEncoding();
@@ -175,6 +176,29 @@ void CheckProcessSuite::emptyBoxNamed()
                          "его нет ни в одном шрифте окна на этом компьютере (примечание)."_s;
     QVERIFY2(run.out.contains(note), qPrintable(run.out));
     QVERIFY2(run.out.indexOf(note) > run.out.indexOf(u"Вопрос 1"_s, 0, Qt::CaseInsensitive), qPrintable(run.out));
+}
+
+void CheckProcessSuite::emptyBoxListCapped()
+{
+    // Thirty characters that no face has (plane 5 holds none yet): a dozen
+    // named, then how many more, as the report's other lists stop.
+    QByteArray line("-");
+    for (char32_t code = 0x50000; code < 0x50000 + 30; ++code)
+        line += QString::fromUcs4(&code, 1).toUtf8();
+    QByteArray bytes = ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[4] = line;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, lines.join('\n')));
+
+    const Run run = RunChecker({path});
+    QCOMPARE(run.status, 0);
+    const QStringList said = run.out.split(u'\n').filter(u"  строка 5: "_s);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().count(u"будет показан пустым квадратиком"_s), 12);
+    const QString twelfth = u"знак U+5000B будет показан пустым квадратиком; и ещё 18 знаков: их нет ни в одном шрифте"_s;
+    QVERIFY2(said.first().contains(twelfth), qPrintable(said.first()));
 }
 
 void CheckProcessSuite::wholeReportAsDocumented()
