@@ -48,11 +48,15 @@ public:
     // The line (from 1) that the next units go to.
     int LineUnderWay() const { return ended_ + 1; }
 
-    // Gives up the text of the line under way, which no line end will end.
+    // Gives up the text of the line under way, which no line end will end,
+    // and what was noted of its damage.
     void DropLineUnderWay()
     {
-        if (!Complete())
-            lines[std::size_t(ended_)] = Line();
+        if (Complete())
+            return;
+        lines[std::size_t(ended_)] = Line();
+        if (!notes.utf16DamagedLines.isEmpty() && notes.utf16DamagedLines.last() == LineUnderWay())
+            notes.utf16DamagedLines.removeLast();
     }
 
     // Returns how many of `units` went to the 125 lines, their line ends
@@ -199,6 +203,7 @@ public:
     void FinishBytes()
     {
         Take(true);
+        Room(2);
         if (highSurrogate_) {
             highSurrogate_.reset();
             Damage();
@@ -227,21 +232,30 @@ private:
     {
         const char *data = carried_.constData();
         const qsizetype size = carried_.size();
+        Room(size / 2 + 1);
+        // The first byte of a CR LF one byte off, after the lone byte.
+        const char crLfStart = bigEndian_ ? '\0' : '\r';
         qsizetype i = 0;
         for (; i + 1 < size; i += 2) {
-            const qsizetype after = std::min<qsizetype>(size - i - 1, 4);
-            if (after < 4 && !atEnd && CrLfOneByteOff(data + i, after))
-                break;   // the next bytes tell
-            if (after == 4 && CrLfOneByteOff(data + i, 4)) {
-                Damage();
-                Unit(u'\r');
-                Unit(u'\n');
-                i += 3;   // the loop's step makes it five bytes
-                continue;
+            if (data[i + 1] == crLfStart) {
+                const qsizetype after = std::min<qsizetype>(size - i - 1, 4);
+                if (after < 4 && !atEnd && CrLfOneByteOff(data + i, after))
+                    break;   // the next bytes tell
+                if (after == 4 && CrLfOneByteOff(data + i, 4)) {
+                    Damage();
+                    Unit(u'\r');
+                    Unit(u'\n');
+                    i += 3;   // the loop's step makes it five bytes
+                    continue;
+                }
             }
             const uchar first = uchar(data[i]);
             const uchar second = uchar(data[i + 1]);
-            Unit(bigEndian_ ? char16_t(first << 8 | second) : char16_t(second << 8 | first));
+            const char16_t unit = bigEndian_ ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+            if (!highSurrogate_ && !QChar::isSurrogate(unit))
+                units_[made_++] = unit;   // by far the most of them
+            else
+                Unit(unit);
         }
         carried_.remove(0, i);
         Emit();
@@ -253,8 +267,8 @@ private:
             const char16_t high = *highSurrogate_;
             highSurrogate_.reset();
             if (QChar::isLowSurrogate(unit)) {
-                units_ += QChar(high);
-                units_ += QChar(unit);
+                units_[made_++] = high;
+                units_[made_++] = unit;
                 return;
             }
             Damage();
@@ -264,7 +278,7 @@ private:
         else if (QChar::isLowSurrogate(unit))
             Damage();
         else
-            units_ += QChar(unit);
+            units_[made_++] = unit;
     }
 
     // A replacement mark where the damage is, and its line noted.
@@ -273,19 +287,28 @@ private:
         Emit();
         if (!Complete() && (notes.utf16DamagedLines.isEmpty() || notes.utf16DamagedLines.last() != LineUnderWay()))
             notes.utf16DamagedLines.append(LineUnderWay());
-        units_ += QChar(QChar::ReplacementCharacter);
+        units_[made_++] = QChar::ReplacementCharacter;
+    }
+
+    // Room for `count` more units, and a few marks and line ends.
+    void Room(qsizetype count)
+    {
+        const std::size_t needed = std::size_t(made_ + count + 8);
+        if (units_.size() < needed)
+            units_.resize(needed);
     }
 
     void Emit()
     {
-        Feed(units_);
-        units_.clear();
+        Feed(QStringView(units_.data(), made_));
+        made_ = 0;
     }
 
     bool bigEndian_;
-    QByteArray carried_;                   // bytes not yet made units
+    QByteArray carried_;                     // bytes not yet made units
     std::optional<char16_t> highSurrogate_;  // waiting for its low half
-    QString units_;                        // made, not yet cut into lines
+    std::vector<char16_t> units_;            // made, the first made_ of them
+    qsizetype made_ = 0;                     // not yet cut into lines
 };
 
 QuestionLineSplitter::QuestionLineSplitter() : bytes_(std::make_unique<Bytes>()) {}
@@ -331,9 +354,8 @@ void QuestionLineSplitter::Feed(QByteArrayView bytes)
 
 void QuestionLineSplitter::DropLineUnderWay()
 {
-    bytes_->DropLineUnderWay();
-    if (utf16_)
-        utf16_->DropLineUnderWay();
+    // At the end, once the last bytes held back are made units too.
+    dropLineUnderWay_ = true;
 }
 
 bool QuestionLineSplitter::Complete() const
@@ -348,6 +370,8 @@ SplitLines QuestionLineSplitter::Finish()
     SplitLines split;
     if (utf16_) {
         utf16_->FinishBytes();
+        if (dropLineUnderWay_)
+            utf16_->DropLineUnderWay();
         split.units = head_.startsWith(kUtf16BeMark) ? LineUnits::Utf16Be : LineUnits::Utf16Le;
         auto &text = split.lines.emplace<QuestionLineTexts>();
         std::move(utf16_->lines.begin(), utf16_->lines.end(), text.begin());
@@ -355,6 +379,8 @@ SplitLines QuestionLineSplitter::Finish()
         return split;
     }
     bytes_->Finish();
+    if (dropLineUnderWay_)
+        bytes_->DropLineUnderWay();
     auto &bytes = std::get<QuestionLineBytes>(split.lines);
     std::move(bytes_->lines.begin(), bytes_->lines.end(), bytes.begin());
     split.notes = std::move(bytes_->notes);

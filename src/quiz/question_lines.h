@@ -93,7 +93,8 @@ public:
     // later bytes change no line.
     bool Complete() const;
 
-    // Leaves the line under way empty: reading stopped inside it for good.
+    // Leaves the line under way at the end empty: reading stopped inside
+    // it for good.
     void DropLineUnderWay();
 
     // Ends the file: a line under way counts as ended, lines the file never
@@ -109,6 +110,7 @@ private:
     QByteArray head_;                // the file's first bytes, for its marks
     bool countAll_ = false;
     qint64 byteLimit_ = -1;
+    bool dropLineUnderWay_ = false;
 };
 
 // The whole of a file's bytes cut into its first 125 lines.
