@@ -5,6 +5,7 @@
 // status it ends with; and the box those words are said in.
 
 #include "fixture_files.h"
+#include "hostile_names.h"
 #include "look_alikes.h"
 #include "program_start.h"
 #include "question_file_words.h"
@@ -293,68 +294,30 @@ QString ReadAloud(QMessageBox &box)
 
 void StartupFailuresSuite::hostileNamesReadAsWritten_data()
 {
-    QTest::addColumn<QString>("box");     // which message names the file
-    QTest::addColumn<QString>("name");    // a name without dots, as its maker chose it
-    QTest::addColumn<QString>("shown");   // what a reader is to see of it
-
-    const QList<std::pair<const char *, std::pair<QString, QString>>> names = {
-        {"an OSC title", {u"Тест\x1b]0;PWNED\x07"_s, u"Тест␛]0;PWNED␇"_s}},
-        {"OSC 52", {u"\x1b]52;c;SGVsbG8=\x07Тест"_s, u"␛]52;c;SGVsbG8=␇Тест"_s}},
-        {"a screen clear", {u"Тест\x1b[2J"_s, u"Тест␛[2J"_s}},
-        {"a C1 CSI", {u"Тест\u009b2J"_s, u"Тест\uFFFD2J"_s}},
-        {"markup", {u"<i>Тест &lt;8А&gt;"_s, u"<i>Тест &lt;8А&gt;"_s}},
-        {"a picture", {u"<img src=x>Тест"_s, u"<img src=x>Тест"_s}},
-    };
-    // Windows takes none of these signs in a file's name: there a name
-    // can only be given, missing, or refused.
-    QStringList boxes{u"missing"_s, u"refused"_s};
-#ifndef Q_OS_WIN
-    boxes << u"look-alike"_s << u"folder"_s << u"document"_s;
-#endif
-#ifdef Q_OS_LINUX
-    boxes << u"read error"_s;
-#endif
-    for (const QString &box : boxes) {
-        for (const auto &[row, name] : names)
-            QTest::addRow("%s: %s", qPrintable(box), row) << box << name.first << name.second;
-    }
+    AddNamingRows(WithNamesOnDisk({u"missing"_s, u"extra argument"_s}), TerminalEscapes() + MarkupNames());
 }
 
 void StartupFailuresSuite::hostileNamesReadAsWritten()
 {
-    QFETCH(QString, box);
+    QFETCH(QString, message);
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    const QString file = name + u".txt"_s;
-    QStringList arguments{file};
-    if (box == u"refused") {
-        arguments = QStringList{u"Query.txt"_s, file};
-    } else if (box == u"look-alike") {
-        QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt."_s + name), "Вопрос\n+да\n"));
-        arguments = QStringList{};
-    } else if (box == u"folder") {
-        QVERIFY(QDir::current().mkdir(name));
-        arguments = QStringList{name + u"/Query.txt"_s};
-    } else if (box == u"document") {
-        QVERIFY(WriteFixture(scratch_->FilePath(file), ReadAll(DocumentPath("document.docx"))));
-    } else if (box == u"read error") {
-        QVERIFY(QFile::link(u"/proc/self/mem"_s, scratch_->FilePath(file)));
-    }
-    const ProgramStart start = PrepareStart(arguments);
+    const std::optional<QStringList> arguments = NamingArguments(message, name, QDir::current());
+    QVERIFY(arguments);
+    const ProgramStart start = PrepareStart(*arguments);
     const QString text = start.Runs() ? start.readError : start.refusal;
     QVERIFY(!text.isEmpty());
 
     QString read;
     QTimer::singleShot(0, [&read] {
-        if (auto *shownBox = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            read = ReadAloud(*shownBox);
-            shownBox->button(QMessageBox::Ok)->click();
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            read = ReadAloud(*box);
+            box->button(QMessageBox::Ok)->click();
         }
     });
     ShowStartMessage(text, start.Runs() ? QMessageBox::Critical : QMessageBox::NoIcon);
     QVERIFY2(read.contains(shown), qPrintable(read));
-    for (const QChar c : read)
-        QVERIFY2(c == u'\n' || (c >= u' ' && (c < u'\x7f' || c >= u'\xa0')), qPrintable(read));
+    QVERIFY2(!HoldsRawControl(read), qPrintable(read));
 }
 
 QTEST_MAIN(StartupFailuresSuite)

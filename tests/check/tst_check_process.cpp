@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "fixture_files.h"
+#include "hostile_names.h"
 #include "look_alikes.h"
 #include "question_file_words.h"
 #include "utf16_file.h"
@@ -392,28 +393,8 @@ void CheckProcessSuite::fileUnchanged()
 
 void CheckProcessSuite::hostileNamesPrintedSafely_data()
 {
-    QTest::addColumn<QString>("message");   // which message names the file
-    QTest::addColumn<QString>("name");      // a name without dots, as its maker chose it
-    QTest::addColumn<QString>("shown");     // what the terminal is to show of it
-
-    const QList<std::pair<const char *, std::pair<QString, QString>>> names = {
-        {"an OSC title", {u"Тест\x1b]0;PWNED\x07"_s, u"Тест␛]0;PWNED␇"_s}},
-        {"OSC 52", {u"\x1b]52;c;SGVsbG8=\x07Тест"_s, u"␛]52;c;SGVsbG8=␇Тест"_s}},
-        {"a screen clear", {u"Тест\x1b[2J"_s, u"Тест␛[2J"_s}},
-        {"a C1 CSI", {u"Тест\u009b2J"_s, u"Тест\uFFFD2J"_s}},
-    };
-    // Windows takes none of these signs in a file's name.
-    QStringList messages{u"missing"_s, u"unknown option"_s, u"extra argument"_s};
-#ifndef Q_OS_WIN
-    messages << u"report"_s << u"look-alike"_s << u"folder"_s << u"document"_s;
-#endif
-#ifdef Q_OS_LINUX
-    messages << u"read error"_s;
-#endif
-    for (const QString &message : messages) {
-        for (const auto &[row, name] : names)
-            QTest::addRow("%s: %s", qPrintable(message), row) << message << name.first << name.second;
-    }
+    AddNamingRows(WithNamesOnDisk({u"missing"_s, u"unknown option"_s, u"extra argument"_s, u"report"_s}),
+                  TerminalEscapes());
 }
 
 void CheckProcessSuite::hostileNamesPrintedSafely()
@@ -422,32 +403,16 @@ void CheckProcessSuite::hostileNamesPrintedSafely()
     QFETCH(QString, name);
     QFETCH(QString, shown);
     QTemporaryDir dir;
-    const QString file = name + u".txt"_s;
-    QStringList arguments{file};
-    if (message == u"report") {
-        QVERIFY(WriteFixture(dir.filePath(file), ReadAll(UTF8_SAMPLE_QUESTION_FILE)));
-    } else if (message == u"unknown option") {
-        arguments = QStringList{u"--"_s + file};
-    } else if (message == u"extra argument") {
-        arguments = QStringList{u"Query.txt"_s, file};
-    } else if (message == u"look-alike") {
-        QVERIFY(WriteFixture(dir.filePath(u"Query.txt."_s + name), "Вопрос\n+да\n"));
-        arguments = QStringList{};
-    } else if (message == u"folder") {
-        QVERIFY(QDir(dir.path()).mkdir(name));
-        arguments = QStringList{name + u"/Query.txt"_s};
-    } else if (message == u"document") {
-        QVERIFY(WriteFixture(dir.filePath(file), ReadAll(DocumentPath("document.docx"))));
-    } else if (message == u"read error") {
-        QVERIFY(QFile::link(u"/proc/self/mem"_s, dir.filePath(file)));
-    }
+    std::optional<QStringList> arguments =
+        message == u"unknown option" ? QStringList{u"--"_s + name}
+                                     : NamingArguments(message, name, QDir(dir.path()), ReadAll(UTF8_SAMPLE_QUESTION_FILE));
+    QVERIFY(arguments);
 
-    const Run run = RunChecker(arguments, dir.path());
-    QVERIFY2(run.status == 1 || run.status == 2 || message == u"report", qPrintable(run.err));
+    const Run run = RunChecker(*arguments, dir.path());
+    QCOMPARE(run.status, message == u"report" ? 0 : message == u"document" ? 1 : 2);
     const QString said = run.out + run.err;
     QVERIFY2(said.contains(shown), qPrintable(said));
-    for (const QChar c : said)
-        QVERIFY2(c == u'\n' || (c >= u' ' && (c < u'\x7f' || c >= u'\xa0')), qPrintable(said));
+    QVERIFY2(!HoldsRawControl(said), qPrintable(said));
 }
 
 void CheckProcessSuite::directionControlsNamed()
