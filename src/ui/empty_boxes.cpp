@@ -3,6 +3,8 @@
 #include "empty_boxes.h"
 
 #include <QGlyphRun>
+#include <QImage>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QSet>
 #include <QStringList>
@@ -25,6 +27,23 @@ bool DrawnAsBox(const QString &character, const QFont &font)
     for (const QGlyphRun &run : layout.glyphRuns()) {
         if (run.glyphIndexes().contains(0))
             return true;
+    }
+    return false;
+}
+
+// Glyph 0 is the box. A blank glyph has no outline, and none of its pixels
+// is drawn; a bitmap one (an emoji) has no outline but pixels. Its extent
+// says nothing: Windows gives a blank glyph a box of a pixel.
+bool HasInk(const QRawFont &face, quint32 glyph)
+{
+    if (glyph == 0 || !face.pathForGlyph(glyph).isEmpty())
+        return true;
+    const QImage pixels = face.alphaMapForGlyph(glyph, QRawFont::PixelAntialiasing);
+    for (int y = 0; y < pixels.height(); ++y) {
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (qAlpha(pixels.pixel(x, y)) != 0 || qGray(pixels.pixel(x, y)) != 0)
+                return true;
+        }
     }
     return false;
 }
@@ -63,9 +82,7 @@ bool DrawsInk(const QString &text, const QFont &font)
     for (const QGlyphRun &run : layout.glyphRuns()) {
         const QRawFont face = run.rawFont();
         for (const quint32 glyph : run.glyphIndexes()) {
-            // Glyph 0 is the box; a blank glyph has no extent at all, while
-            // a bitmap one (an emoji) has one and no outline.
-            if (glyph == 0 || !face.boundingRect(glyph).isEmpty())
+            if (HasInk(face, glyph))
                 return true;
         }
     }

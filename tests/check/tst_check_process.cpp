@@ -393,8 +393,11 @@ void CheckProcessSuite::fileUnchanged()
 
 void CheckProcessSuite::hostileNamesPrintedSafely_data()
 {
-    AddNamingRows(WithNamesOnDisk({u"missing"_s, u"unknown option"_s, u"extra argument"_s, u"report"_s}),
-                  TerminalEscapes());
+    QStringList messages{u"missing"_s, u"unknown option"_s, u"extra argument"_s};
+#ifndef Q_OS_WIN
+    messages << u"report"_s;   // of a file whose name Windows would refuse
+#endif
+    AddNamingRows(WithNamesOnDisk(messages), TerminalEscapes());
 }
 
 void CheckProcessSuite::hostileNamesPrintedSafely()
