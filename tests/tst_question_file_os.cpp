@@ -445,7 +445,7 @@ void QuestionFileOsSuite::nameNotUtf8Opens()
 
     char program[] = "testirovanie";
     char *argv[] = {program, const_cast<char *>(name.constData()), nullptr};
-    const QStringList arguments = CommandLineArguments(2, argv);
+    const QStringList arguments = ArgumentsAsGiven(2, argv);
     QCOMPARE(arguments.size(), 1);
     QCOMPARE(FileNameBytes(arguments.first()), name);
     QuestionTable table;

@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     UseProgramIcon();
     // What Qt takes for itself (-style, -platform …) is gone from these.
-    const ProgramStart start = PrepareStart(CommandLineArguments(argc, argv));
+    const ProgramStart start = PrepareStart(ArgumentsAsGiven(argc, argv));
     if (!start.Runs()) {
         ShowStartMessage(start.refusal);
         return start.exitStatus;

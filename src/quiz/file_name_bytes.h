@@ -24,4 +24,4 @@ QByteArray FileNameBytes(const QString &name);
 // The program's arguments after its own name, as the system passed them,
 // once the application object has taken out those it handles itself. On
 // Linux a name in them that is not UTF-8 keeps its bytes.
-QStringList CommandLineArguments(int argc, char *argv[]);
+QStringList ArgumentsAsGiven(int argc, char *argv[]);

@@ -80,6 +80,8 @@ class CheckProcessSuite : public QObject
 private slots:
     void exitStatus_data();
     void exitStatus();
+    void commandLine_data();
+    void commandLine();
     void reportEndsWithItsVerdict();
     void emptyBoxNamed();
     void emptyBoxListCapped();
@@ -148,6 +150,56 @@ void CheckProcessSuite::exitStatus()
     QCOMPARE(run.status, status);
     QCOMPARE(!run.err.isEmpty(), errorText);
     QCOMPARE(run.out.isEmpty(), errorText);
+}
+
+void CheckProcessSuite::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "FILE" is the UTF-8 sample, in the current folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");             // how standard output begins; empty: nothing there
+    QTest::addColumn<QString>("err");             // what standard error says, whole; empty: nothing
+    QTest::addColumn<QString>("errPart");         // or a part of it, beside the system's reason
+
+    const QString help = u"Использование: testirovanie-check [ФАЙЛ]\n"_s;
+    const QString key = u"Вопрос 1: «Какая река самая длинная в Европе?»\n"_s;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString() << QString();
+    QTest::newRow("help after a file") << QStringList{"FILE", "--help"} << 0 << help << QString() << QString();
+    QTest::newRow("--list after the file") << QStringList{"FILE", "--list"} << 0 << key << QString() << QString();
+    QTest::newRow("--list twice") << QStringList{"--list", "--list", "FILE"} << 0 << key << QString() << QString();
+    QTest::newRow("an unknown option, named")
+        << QStringList{"FILE", "--lsit"} << 2 << QString()
+        << u"testirovanie-check: неизвестный параметр «--lsit». Справка: testirovanie-check --help\n"_s << QString();
+    QTest::newRow("an unknown option before help")
+        << QStringList{"-x", "--help"} << 2 << QString()
+        << u"testirovanie-check: неизвестный параметр «-x». Справка: testirovanie-check --help\n"_s << QString();
+    QTest::newRow("a second file, named")
+        << QStringList{"FILE", "--list", "второй.txt"} << 2 << QString()
+        << u"testirovanie-check: лишний аргумент «второй.txt»: проверяется один файл. Справка: testirovanie-check --help\n"_s << QString();
+    // After "--" an option's name is a file's, here one that is not there.
+    QTest::newRow("--list after --") << QStringList{"--", "--list"} << 2 << QString() << QString() << u"\n«--list»: "_s;
+    QTest::newRow("--help after --") << QStringList{"--", "--help"} << 2 << QString() << QString() << u"\n«--help»: "_s;
+    QTest::newRow("a lone dash is a file") << QStringList{"-"} << 2 << QString() << QString() << u"\n«-»: "_s;
+}
+
+void CheckProcessSuite::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, errPart);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE))));
+    arguments.replaceInStrings(u"FILE"_s, path);
+    const Run run = RunChecker(arguments, dir.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+    if (errPart.isEmpty())
+        QCOMPARE(run.err, err);
+    else
+        QVERIFY2(run.err.contains(errPart), qPrintable(run.err));
 }
 
 void CheckProcessSuite::reportEndsWithItsVerdict()

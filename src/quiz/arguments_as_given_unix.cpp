@@ -4,7 +4,7 @@
 
 // Qt would turn a byte that is not UTF-8 into a replacement mark for good;
 // argv still holds the bytes, with Qt's own options taken out.
-QStringList CommandLineArguments(int argc, char *argv[])
+QStringList ArgumentsAsGiven(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)

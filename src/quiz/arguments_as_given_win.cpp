@@ -6,7 +6,7 @@
 
 // Windows' names are UTF-16 already, and Qt reads the command line as such:
 // argv is only the ANSI code page's lossy copy.
-QStringList CommandLineArguments(int, char *[])
+QStringList ArgumentsAsGiven(int, char *[])
 {
     return QCoreApplication::arguments().mid(1);
 }
