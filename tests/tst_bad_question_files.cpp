@@ -7,6 +7,7 @@
 #include "empty_boxes.h"
 #include "fixture_files.h"
 #include "form11.h"
+#include "program_fonts.h"
 #include "question_text.h"
 #include "questions_here.h"
 #include "random_source.h"
@@ -57,7 +58,7 @@ constexpr qsizetype kLongerThanShown = 40'000;
 
 } // namespace
 
-class BadQuestionFilesSuite : public QObject
+class BadQuestionFilesSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

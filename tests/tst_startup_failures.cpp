@@ -7,6 +7,7 @@
 #include "fixture_files.h"
 #include "hostile_names.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "program_start.h"
 #include "question_file_words.h"
 #include "question_files.h"
@@ -45,7 +46,7 @@ const QString kMissingHere = NoQuestionFileSaid(u"Query.txt"_s, u"%1"_s) + u'.';
 
 } // namespace
 
-class StartupFailuresSuite : public QObject
+class StartupFailuresSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "file_name_bytes.h"
 #include "form11.h"
+#include "platform_setup.h"
 #include "program_start.h"
 #include "start_message.h"
 #include "window_icon.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!SetUpPlatform(argc, argv))
+        return kNoWindowSystemStatus;
     QApplication app(argc, argv);
     UseProgramIcon();
     // What Qt takes for itself (-style, -platform …) is gone from these.

@@ -90,7 +90,7 @@ void QuietWhileStarting(QtMsgType type, const QMessageLogContext &context, const
 
 int main(int argc, char *argv[])
 {
-    UseWindowFontsWithoutDisplay();
+    SetUpPlatform();
     qtHandler = qInstallMessageHandler(QuietWhileStarting);
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);

@@ -18,6 +18,7 @@
 #include "fixture_files.h"
 #include "hostile_names.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "question_file_words.h"
 #include "utf16_file.h"
 
@@ -73,7 +74,7 @@ QString LastLine(const QString &text)
 
 } // namespace
 
-class CheckProcessSuite : public QObject
+class CheckProcessSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
