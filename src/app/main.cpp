@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
+#include "file_name_bytes.h"
 #include "form11.h"
 #include "platform_setup.h"
 #include "program_start.h"
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     UseProgramIcon();
     // What Qt takes for itself (-style, -platform …) is gone from these.
-    const ProgramStart start = PrepareStart(QCoreApplication::arguments().mid(1));
+    const ProgramStart start = PrepareStart(ArgumentsAsGiven(argc, argv));
     if (!start.Runs()) {
         ShowStartMessage(start.refusal);
         return start.exitStatus;

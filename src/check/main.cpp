@@ -7,6 +7,7 @@
 #include "class_table_text.h"
 #include "command_line.h"
 #include "console.h"
+#include "file_name_bytes.h"
 #include "findings.h"
 #include "font_platform.h"
 #include "load_questions.h"
@@ -150,7 +151,7 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(QuietWhileStarting);
     QGuiApplication app(argc, argv);
     qInstallMessageHandler(qtHandler);
-    const int status = Run(QCoreApplication::arguments().mid(1));
+    const int status = Run(ArgumentsAsGiven(argc, argv));
     HoldOwnConsoleWindow(PressEnterText());
     return status;
 }

@@ -4,6 +4,7 @@
 
 #include "command_line.h"
 #include "load_questions.h"
+#include "printable_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,11 +35,11 @@ StartArguments ReadStartArguments(const QStringList &arguments)
     case CommandLine::Stop::Help:
         return {QString(), UsageText(), 0};
     case CommandLine::Stop::UnknownOption:
-        return Refused(u"Неизвестный параметр «%1»."_s.arg(line.argument));
+        return Refused(u"Неизвестный параметр %1."_s.arg(QuotedName(line.argument)));
     case CommandLine::Stop::ExtraArgument:
-        return Refused(u"Лишний аргумент «%1»: программа читает один файл с вопросами."_s.arg(line.argument));
+        return Refused(u"Лишний аргумент %1: программа читает один файл с вопросами."_s.arg(QuotedName(line.argument)));
     case CommandLine::Stop::MissingValue:
-        return Refused(u"После параметра «%1» не хватает его значения."_s.arg(line.argument));
+        return Refused(u"После параметра %1 не хватает его значения."_s.arg(QuotedName(line.argument)));
     }
     return {line.file, QString(), 0};
 }

@@ -40,11 +40,12 @@ void SetPointSize(QWidget &widget, int points, qreal shrink)
 
 // A text that the window had to cut is there in whole for the pointer and
 // for a screen reader; one with a long word broken over two lines is read
-// out whole too. The tooltip is rich text only so that it wraps, as a plain
-// one would run off the screen; the text itself stays plain.
+// out whole too. The tooltip is rich text only so that it wraps within the
+// screen, as a plain one would run off it; the text itself stays plain, its
+// blanks kept, but free to break.
 void OfferWholeText(QWidget &control, const ShownText &text)
 {
-    control.setToolTip(text.fitted.cut ? Qt::convertFromPlainText(text.whole) : QString());
+    control.setToolTip(text.fitted.cut ? Qt::convertFromPlainText(text.whole, Qt::WhiteSpaceNormal) : QString());
     control.setAccessibleName(text.fitted.shown != text.whole ? text.whole : QString());
 }
 

@@ -139,6 +139,16 @@ QList<char32_t> ShownAsBoxes(const ShownText &shown)
     return CharactersShownAsBoxes(shown.whole, shown.font);
 }
 
+bool DrawsNothing(const ShownText &shown)
+{
+    return !DrawsInk(shown.whole, shown.font);
+}
+
+QString DrawnOrder(const ShownText &shown)
+{
+    return InDrawnOrder(shown.whole, shown.font);
+}
+
 QString LiteralButtonCaption(const QString &text)
 {
     QString caption = text;

@@ -40,6 +40,13 @@ ShownText ShownInOption(const QString &answerText, int option, qreal shrink = 1)
 // draws, with Qt's fallback as the window gets it: each shows as an empty box.
 QList<char32_t> ShownAsBoxes(const ShownText &shown);
 
+// Whether the shown text puts any ink on the screen, in its font with
+// Qt's fallback as the window gets it.
+bool DrawsNothing(const ShownText &shown);
+
+// The shown text's characters, left to right, as the control draws them.
+QString DrawnOrder(const ShownText &shown);
+
 // An answer may land on any option; this one has the least room, so what
 // it shows is the least the answer may show.
 inline constexpr int kNarrowestOption = 1;

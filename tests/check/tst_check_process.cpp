@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "fixture_files.h"
+#include "hostile_names.h"
 #include "look_alikes.h"
 #include "program_fonts.h"
 #include "question_file_words.h"
@@ -125,6 +126,7 @@ private slots:
     void commandLine();
     void reportEndsWithItsVerdict();
     void emptyBoxNamed();
+    void emptyBoxListCapped();
     void wholeReportAsDocumented();
     void reportNamesTheEncoding_data();
     void reportNamesTheEncoding();
@@ -142,6 +144,14 @@ private slots:
     void classTableRefused();
     void fileUnchanged_data();
     void fileUnchanged();
+    void hostileNamesPrintedSafely_data();
+    void hostileNamesPrintedSafely();
+    void directionControlsNamed();
+    void damagedUtf16Named_data();
+    void damagedUtf16Named();
+#ifndef Q_OS_WIN
+    void folderLookedInIsNamed();
+#endif
 };
 
 void CheckProcessSuite::exitStatus_data()
@@ -266,6 +276,29 @@ void CheckProcessSuite::emptyBoxNamed()
                          "его нет ни в одном шрифте окна на этом компьютере (примечание)."_s;
     QVERIFY2(run.out.contains(note), qPrintable(run.out));
     QVERIFY2(run.out.indexOf(note) > run.out.indexOf(u"Вопрос 1"_s, 0, Qt::CaseInsensitive), qPrintable(run.out));
+}
+
+void CheckProcessSuite::emptyBoxListCapped()
+{
+    // Thirty characters that no face has (plane 5 holds none yet): a dozen
+    // named, then how many more, as the report's other lists stop.
+    QByteArray line("-");
+    for (char32_t code = 0x50000; code < 0x50000 + 30; ++code)
+        line += QString::fromUcs4(&code, 1).toUtf8();
+    QByteArray bytes = ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[4] = line;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, lines.join('\n')));
+
+    const Run run = RunChecker({path});
+    QCOMPARE(run.status, 0);
+    const QStringList said = run.out.split(u'\n').filter(u"  строка 5: "_s);
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said.first().count(u"будет показан пустым квадратиком"_s), 12);
+    const QString twelfth = u"знак U+5000B будет показан пустым квадратиком; и ещё 18 знаков: их нет ни в одном шрифте"_s;
+    QVERIFY2(said.first().contains(twelfth), qPrintable(said.first()));
 }
 
 void CheckProcessSuite::wholeReportAsDocumented()
@@ -455,6 +488,124 @@ void CheckProcessSuite::fileUnchanged()
     QCOMPARE(ReadAll(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void CheckProcessSuite::hostileNamesPrintedSafely_data()
+{
+    QStringList messages{u"missing"_s, u"unknown option"_s, u"extra argument"_s};
+#ifndef Q_OS_WIN
+    messages << u"report"_s;   // of a file whose name Windows would refuse
+#endif
+    AddNamingRows(WithNamesOnDisk(messages), TerminalEscapes());
+}
+
+void CheckProcessSuite::hostileNamesPrintedSafely()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    std::optional<QStringList> arguments =
+        message == u"unknown option" ? QStringList{u"--"_s + name}
+                                     : NamingArguments(message, name, QDir(dir.path()), ReadAll(UTF8_SAMPLE_QUESTION_FILE));
+    QVERIFY(arguments);
+
+    const Run run = RunChecker(*arguments, dir.path());
+    QCOMPARE(run.status, message == u"report" ? 0 : message == u"document" ? 1 : 2);
+    const QString said = run.out + run.err;
+    QVERIFY2(said.contains(shown), qPrintable(said));
+    QVERIFY2(!HoldsRawControl(said), qPrintable(said));
+}
+
+void CheckProcessSuite::directionControlsNamed()
+{
+    // The right answer and a wrong one drawn alike: «12», «12», «7», «7».
+    QByteArray bytes = ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE));
+    QList<QByteArray> lines = bytes.split('\n');
+    lines[1] = "+\xE2\x80\xAE" "21";
+    lines[2] = "-12";
+    lines[3] = "-\xE2\x80\xAE" "7";
+    lines[4] = "-7";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, lines.join('\n')));
+
+    const Run report = RunChecker({path});
+    QCOMPARE(report.status, 1);
+    QVERIFY2(report.out.contains(u"строка 2: знак направления письма U+202E переставляет то, что показано: "
+                                 "окно покажет «12», а написано «21». Уберите его."_s),
+             qPrintable(report.out));
+    QVERIFY2(report.out.contains(u"строка 4: знак направления письма U+202E"_s), qPrintable(report.out));
+
+    const Run key = RunChecker({u"--list"_s, path});
+    QCOMPARE(key.status, 1);
+    QVERIFY2(key.out.startsWith(u"Вопрос 1: «Какая река самая длинная в Европе?»\n"
+                                "  верно:    «12»\n"
+                                "  неверно:  «12»\n"
+                                "  неверно:  «7»\n"
+                                "  неверно:  «7»\n"_s),
+             qPrintable(key.out));
+}
+
+#ifndef Q_OS_WIN
+void CheckProcessSuite::folderLookedInIsNamed()
+{
+    // lnk leads to elsewhere/inner: lnk/.. is elsewhere, not the folder
+    // that holds the link, where another Query.txt lies.
+    QTemporaryDir dir;
+    const QDir root(dir.path());
+    QVERIFY(root.mkpath(u"cwd"_s) && root.mkpath(u"elsewhere/inner"_s));
+    QVERIFY(QFile::link(u"../elsewhere/inner"_s, dir.filePath(u"cwd/lnk"_s)));
+    QVERIFY(WriteFixture(dir.filePath(u"cwd/Query.txt"_s), FaultySample()));
+
+    const Run run = RunChecker({u"lnk/../Query.txt"_s}, dir.filePath(u"cwd"_s));
+    QCOMPARE(run.status, 2);
+    const QString elsewhere = QFileInfo(dir.filePath(u"elsewhere"_s)).canonicalFilePath();
+    QCOMPARE(run.err.split(u'\n').value(1), u"Файл «Query.txt» искали в папке «%1»."_s.arg(elsewhere));
+}
+#endif
+
+void CheckProcessSuite::damagedUtf16Named_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("encodingLine");
+    QTest::addColumn<QList<int>>("damagedLines");
+
+    // The UTF-8 sample as Notepad saves it as "Unicode": CR LF, UTF-16 LE.
+    const QString sample = QString::fromUtf8(ReadAll(UTF8_SAMPLE_QUESTION_FILE)).replace(u"\n"_s, u"\r\n"_s);
+    const QByteArray le = Utf16Le(sample);
+    const QByteArray be = Utf16Be(sample);
+    // Line 2 starts after line 1 and its CR LF; its second unit is a letter.
+    const qsizetype line2 = 2 + 2 * (sample.indexOf(u'\n') + 1);
+    const QString said = u"Кодировка: UTF-16 %1 (с меткой порядка байтов), но файл повреждён: вместо испорченных "
+                         "байтов знак «\uFFFD» (U+FFFD) %2."_s;
+    QTest::newRow("odd count") << le.chopped(2) + "\x0D" << said.arg(u"LE"_s, u"в строке 125"_s) << QList<int>{125};
+    QTest::newRow("dropped byte") << QByteArray(le).remove(line2 + 3, 1) << said.arg(u"LE"_s, u"в строке 2"_s)
+                                  << QList<int>{2};
+    QTest::newRow("lone surrogate") << QByteArray(be).insert(line2 + 2, QByteArray("\xDC\x00", 2))
+                                    << said.arg(u"BE"_s, u"в строке 2"_s) << QList<int>{2};
+    QTest::newRow("high surrogate at the end") << le.chopped(4) + QByteArray("\x3D\xD8", 2)
+                                               << said.arg(u"LE"_s, u"в строке 125"_s) << QList<int>{125};
+    // Past the 125th line nothing is read: the file reads as a whole one.
+    QTest::newRow("125 whole lines and an odd byte")
+        << le + "x" << u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s << QList<int>{};
+}
+
+void CheckProcessSuite::damagedUtf16Named()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, encodingLine);
+    QFETCH(QList<int>, damagedLines);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, bytes));
+
+    const Run run = RunChecker({path});
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QCOMPARE(run.status, damagedLines.isEmpty() ? 0 : 1);
+    QCOMPARE(run.out.split(u'\n').value(1), encodingLine);
+    for (int line : damagedLines)
+        QVERIFY2(run.out.contains(u"  строка %1: испорчена:"_s.arg(line)), qPrintable(run.out));
 }
 
 void CheckProcessSuite::classTable_data()
