@@ -9,6 +9,7 @@
 #include "questions_here.h"
 #include "random_source.h"
 #include "scratch_folder.h"
+#include "test_flow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ namespace {
 
 QByteArray FirstLinesThen(QByteArray head, int from = 2)
 {
-    for (int i = from; i <= 125; ++i)
+    for (int i = from; i <= kQuestionLineCount; ++i)
         head += "\nL" + QByteArray::number(i);
     return head + "\n";
 }
@@ -123,7 +124,7 @@ void BadQuestionFilesSuite::wholeTestRuns()
     if (!question1.isNull())
         QCOMPARE(form.Flow().Questions()(1, 1), question1);
 
-    for (int press = 1; press <= 26; ++press)
+    for (int press = 1; press <= TestFlow::kResultStep; ++press)
         QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(form.Flow().Finished());
     QVERIFY2(form.Label1->text().contains(u"Правильных ответов - 0"_s), qPrintable(form.Label1->text()));
@@ -155,7 +156,7 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
 
     // Press on until question 1 comes up; every press, and the painting of
     // what it shows, must be over within a second, however long the line.
-    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press) {
+    for (int press = 1; press <= kQuestionCount && form.Flow().Current() != 1; ++press) {
         QElapsedTimer clock;
         clock.start();
         QTest::mouseClick(form.Button1, Qt::LeftButton);

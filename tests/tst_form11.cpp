@@ -7,6 +7,7 @@
 #include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
+#include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
@@ -37,13 +38,10 @@ namespace {
 // Question q reads "Q<q>"; its answer "A<q>" is the correct one.
 QByteArray FixtureFile(const QString &firstQuestion = u"Q1"_s, const QString &firstAnswer = u"+A1"_s)
 {
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
-              << u"-D%1"_s.arg(q);
+    QuestionLineTexts lines = NumberedQuestions();
     lines[0] = firstQuestion;
     lines[1] = firstAnswer;
-    return lines.join(u"\r\n"_s).toUtf8();
+    return QuestionFile(lines);
 }
 
 QRadioButton *Option(TForm11 &form, int k)
@@ -638,11 +636,7 @@ void Form11Suite::lettersWhole()
         QSKIP("the offscreen platform on Windows does not draw with Windows' fonts");
 #endif
 
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << kTallLetters << u"+"_s + kTallLetters << u"-"_s + kTallLetters
-              << u"-"_s + kTallLetters << u"-"_s + kTallLetters;
-    QVERIFY(WriteQuestions(lines.join(u"\r\n"_s).toUtf8()));
+    QVERIFY(WriteQuestions(QuestionFile(SameQuestions(kTallLetters, kTallLetters))));
     TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

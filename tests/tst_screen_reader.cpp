@@ -11,6 +11,7 @@
 #include "answer_group.h"
 #include "fixture_files.h"
 #include "form11.h"
+#include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
@@ -33,12 +34,9 @@ namespace {
 // given a text of its own.
 QByteArray FixtureFile(const QString &firstQuestion = u"Q1"_s)
 {
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
-              << u"-D%1"_s.arg(q);
+    QuestionLineTexts lines = NumberedQuestions();
     lines[0] = firstQuestion;
-    return lines.join(u"\r\n"_s).toUtf8();
+    return QuestionFile(lines);
 }
 
 std::array<QRadioButton *, 4> Options(TForm11 &form)
@@ -154,11 +152,12 @@ void ScreenReaderSuite::answersAreAGroupOfFour()
     QVERIFY(Accessible(form.Button1)->text(QAccessible::Description).isEmpty());
 }
 
-// Each of the 25 presses leaves the focus on Button1, which is then a new
-// accessible object (a reader drops a focus event for the object it holds as
-// focused already) named by its caption and described by the question now
-// on screen. The 26th press moves the focus to the window, where the result
-// is read, and Button1 describes no question any more.
+// Each press that brings a question leaves the focus on Button1, which is
+// then a new accessible object (a reader drops a focus event for the object
+// it holds as focused already) named by its caption and described by the
+// question now on screen. The press after the last question moves the focus
+// to the window, where the result is read, and Button1 describes no
+// question any more.
 void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
 {
     TForm11 form(QuestionsHere(), RandomSource(2));
@@ -167,7 +166,7 @@ void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     QSet<QAccessible::Id> objects{QAccessible::uniqueId(Accessible(form.Button1))};
     QSet<QString> described;
-    for (int press = 1; press <= 25; ++press) {
+    for (int press = 1; press <= kQuestionCount; ++press) {
         PressKey(form, Qt::Key_Space);
         QCOMPARE(form.Flow().StepCount(), press);
         QCOMPARE(QApplication::focusWidget(), form.Button1);
@@ -180,7 +179,7 @@ void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
         QCOMPARE(button1->text(QAccessible::Description), u"Q%1"_s.arg(form.Flow().Current()));
         described.insert(button1->text(QAccessible::Description));
     }
-    QCOMPARE(described.size(), 25);
+    QCOMPARE(described.size(), kQuestionCount);
 
     PressKey(form, Qt::Key_Space);
     QVERIFY(form.Flow().Finished());

@@ -7,6 +7,8 @@
 #include "fixture_files.h"
 #include "look_alikes.h"
 #include "program_start.h"
+#include "question_file_words.h"
+#include "question_files.h"
 #include "scratch_folder.h"
 #include "start_message.h"
 
@@ -29,16 +31,14 @@ QString Native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// Twenty-five questions whose first line tells the file they came from.
+// A whole test whose every question tells the file it came from.
 QByteArray QuestionsFrom(const QString &tellingLine)
 {
-    QByteArray questions;
-    for (int q = 1; q <= 25; ++q)
-        questions += (tellingLine + u"\n+да\n-нет\n-нет\n-нет\n"_s).toUtf8();
-    return questions;
+    return QuestionFile(RepeatedRecord({tellingLine, u"+да"_s, u"-нет"_s, u"-нет"_s, u"-нет"_s}));
 }
 
-const QString kMissingHere = u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «%1»."_s;
+// %1: the current folder.
+const QString kMissingHere = NoQuestionFileSaid(u"Query.txt"_s, u"%1"_s) + u'.';
 
 } // namespace
 
@@ -96,10 +96,10 @@ void StartupFailuresSuite::startArguments_data()
                                      << u"из -given.txt"_s;
     QTest::newRow("none, and no Query.txt") << none << false << false << 1 << kMissingHere << QString();
     QTest::newRow("a missing file") << QStringList{u"Нет такого.txt"_s} << true << false << 1
-                                    << u"Нет файла с вопросами!\nФайл «Нет такого.txt» искали в папке «%1»."_s
+                                    << NoQuestionFileSaid(u"Нет такого.txt"_s, u"%1"_s) + u'.'
                                     << QString();
     QTest::newRow("a folder") << QStringList{u"Папка"_s} << true << false << 1
-                              << u"Нет файла с вопросами!\nФайл «Папка» искали в папке «%1»."_s << QString();
+                              << NoQuestionFileSaid(u"Папка"_s, u"%1"_s) + u'.' << QString();
     QTest::newRow("two files") << QStringList{u"given.txt"_s, u"Query.txt"_s} << true << false << 1
                                << u"Лишний аргумент «Query.txt»: программа читает один файл с вопросами."_s
                                << QString();
@@ -130,7 +130,7 @@ void StartupFailuresSuite::startArguments()
     if (runs) {
         QVERIFY2(start.refusal.isEmpty(), qPrintable(start.refusal));
         QCOMPARE(start.questions(1, 1), firstLine);
-        QCOMPARE(start.questions(25, 5), u"-нет"_s);
+        QCOMPARE(start.questions(kQuestionCount, kLinesPerQuestion), u"-нет"_s);
     } else {
         QCOMPARE(start.refusal.section(u'\n', 0, said.count(u'\n')), said.arg(Native(QDir::currentPath())));
         QCOMPARE(start.questions(1, 1), QString());   // nothing was read
@@ -179,7 +179,7 @@ void StartupFailuresSuite::documentEndsWithoutTheWindow()
     QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), named.bytes));
     const ProgramStart start = PrepareStart({});
     QVERIFY(!start.Runs());
-    QCOMPARE(start.refusal, NotTextMessage(named, u"Query.txt"_s, Native(QDir::currentPath()), u"Query.txt"_s));
+    QCOMPARE(start.refusal, NotTextMessage(named, Native(QDir::currentPath())));
     QCOMPARE(start.exitStatus, 1);
 }
 
@@ -193,17 +193,18 @@ void StartupFailuresSuite::givenFileThatFailsIsNamed_data()
 
     QTest::newRow("a missing file with a Cyrillic name and spaces")
         << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << QString()
-        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1»."_s;
+        << NoQuestionFileSaid(u"Мой тест.txt"_s, u"%1"_s) + u'.';
     QTest::newRow("a folder") << u"Тесты 2026/Мой тест"_s << QByteArray() << true << QString()
-                              << u"Нет файла с вопросами!\nФайл «Мой тест» искали в папке «%1»."_s;
+                              << NoQuestionFileSaid(u"Мой тест"_s, u"%1"_s) + u'.';
     // The look-alikes of the given name are looked at as Query.txt's are.
     QTest::newRow("missing, beside a DOCX of its name")
         << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << u"Мой тест.txt.docx"_s
-        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1».\nФайл «Мой тест.txt.docx» — "_s
-               + DocumentWords("DOCX или ODT") + u'\n' + SaveAsTextWords(u"Мой тест.txt"_s);
+        << NoQuestionFileSaid(u"Мой тест.txt"_s, u"%1"_s) + u".\nФайл «Мой тест.txt.docx» — "_s
+               + QString::fromUtf16(kWordDocumentWords) + u'\n' + SaveAsTextSaid(u"Мой тест.txt"_s);
     DocumentAsQuestions docx = DocumentsAsQuestions().first();
     QTest::newRow("a DOCX") << u"Тесты 2026/Мой тест.docx"_s << docx.bytes << false << QString()
-                            << NotTextMessage(docx, u"Мой тест.docx"_s, u"%1"_s, u"Мой тест.txt"_s);
+                            << NotPlainTextSaid(u"Мой тест.docx"_s, u"%1"_s) + QString::fromUtf16(kWordDocumentWords)
+                                   + u'\n' + SaveAsTextSaid(u"Мой тест.txt"_s);
 }
 
 void StartupFailuresSuite::givenFileThatFailsIsNamed()

@@ -3,6 +3,7 @@
 // The test flow against a stand-in window, with a fixed seed.
 
 #include "fake_view.h"
+#include "question_files.h"
 #include "random_source.h"
 #include "test_flow.h"
 
@@ -17,17 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Question q reads "Q<q>"; its answers "A<q>" .. "D<q>" carry the markers given.
-QuestionLineTexts Fixture(const QString &markers = u"+---"_s)
-{
-    QuestionLineTexts cells;
-    for (int q = 1; q <= 25; ++q) {
-        cells[(q - 1) * 5] = u"Q%1"_s.arg(q);
-        for (int a = 0; a < 4; ++a)
-            cells[(q - 1) * 5 + 1 + a] = QString(markers.at(a)) + QChar(u'A' + a) + QString::number(q);
-    }
-    return cells;
-}
 
 // The option that shows the answer starting with this letter, or 0.
 int OptionShowing(const FakeView &view, QChar letter)
@@ -50,7 +40,7 @@ double ChiSquare(const std::vector<int> &counts, int total)
 
 struct Run
 {
-    explicit Run(QuestionLineTexts cells = Fixture(), std::uint64_t seed = 7)
+    explicit Run(QuestionLineTexts cells = NumberedQuestions(), std::uint64_t seed = 7)
         : random(seed), flow(view, random, QuestionTable(std::move(cells)))
     {
         flow.Start();
@@ -104,7 +94,7 @@ void TestFlowSuite::wholeRunShowsEveryQuestionOnce_data()
 void TestFlowSuite::wholeRunShowsEveryQuestionOnce()
 {
     QFETCH(std::uint64_t, seed);
-    Run run(Fixture(), seed);
+    Run run(NumberedQuestions(), seed);
     QSet<QString> shown;
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
@@ -137,7 +127,7 @@ void TestFlowSuite::wholeRunShowsEveryQuestionOnce()
 void TestFlowSuite::ordersDifferBetweenSeeds()
 {
     const auto order = [](std::uint64_t seed) {
-        Run run(Fixture(), seed);
+        Run run(NumberedQuestions(), seed);
         QList<int> questions;
         for (int press = 1; press <= 25; ++press) {
             run.flow.NextQuestion();
@@ -186,7 +176,7 @@ void TestFlowSuite::scoring()
     QFETCH(QString, pick);
     QFETCH(int, correct);
 
-    Run run(Fixture(markers));
+    Run run(NumberedQuestions(markers));
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
         if (!pick.isEmpty())
@@ -279,7 +269,7 @@ void TestFlowSuite::shuffleGivesSixteenEquallyLikelyOrders()
     std::map<QString, int> orders;
     constexpr int kDraws = 16000;
     for (int i = 0; i < kDraws; ++i) {
-        QuestionTable table(Fixture(u"abcd"_s));
+        QuestionTable table(NumberedQuestions(u"abcd"));
         ShuffleAnswers(table, 1, random);
         QString order;
         for (int line = 2; line <= 5; ++line)
@@ -309,7 +299,7 @@ void TestFlowSuite::firstQuestionIsUniform()
     std::vector<int> counts(25);
     constexpr int kRuns = 5000;
     for (std::uint64_t seed = 0; seed < kRuns; ++seed) {
-        Run run(Fixture(), seed);
+        Run run(NumberedQuestions(), seed);
         run.flow.NextQuestion();
         ++counts.at(run.flow.Current() - 1);
     }

@@ -3,6 +3,7 @@
 // testirovanie-check: shows the author of a question file how the program
 // will read it, with the program's own loader.
 
+#include "command_line.h"
 #include "console.h"
 #include "findings.h"
 #include "font_platform.h"
@@ -17,35 +18,33 @@
 
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum ExitStatus { kReady = 0, kNeedsAttention = 1, kCannotRead = 2 };
 
 int Run(const QStringList &arguments)
 {
-    bool list = false;
-    QString fileName;
-    bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == u"--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
-            WriteText(OutputStream::Out, HelpText());
-            return kReady;
-        } else if (!optionsEnded && argument == u"--list") {
-            list = true;
-        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
-            WriteText(OutputStream::Err, UnknownOptionText(argument));
-            return kCannotRead;
-        } else if (!fileName.isNull()) {
-            WriteText(OutputStream::Err, ExtraArgumentText(argument));
-            return kCannotRead;
-        } else {
-            fileName = argument;
-        }
+    const CommandLine line = ReadCommandLine(arguments, {{u"--list"_s}});
+    switch (line.stop) {
+    case CommandLine::Stop::None:
+        break;
+    case CommandLine::Stop::Help:
+        WriteText(OutputStream::Out, HelpText());
+        return kReady;
+    case CommandLine::Stop::UnknownOption:
+        WriteText(OutputStream::Err, UnknownOptionText(line.argument));
+        return kCannotRead;
+    case CommandLine::Stop::ExtraArgument:
+        WriteText(OutputStream::Err, ExtraArgumentText(line.argument));
+        return kCannotRead;
+    case CommandLine::Stop::MissingValue:
+        WriteText(OutputStream::Err, MissingValueText(line.argument));
+        return kCannotRead;
     }
-    if (fileName.isNull())
-        fileName = QString::fromUtf16(kQuestionFileName);
+    const bool list = line.Given(u"--list"_s);
+    const QString &fileName = line.file;
 
     QuestionTable questions;
     ReadingFacts facts;

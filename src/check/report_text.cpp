@@ -282,6 +282,11 @@ QString ExtraArgumentText(const QString &argument)
     return u"%1: лишний аргумент %2: проверяется один файл. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(argument));
 }
 
+QString MissingValueText(const QString &option)
+{
+    return u"%1: после параметра %2 не хватает его значения. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(option));
+}
+
 QString CannotOpenText(const QString &fileName, const QString &reason)
 {
     return u"%1\n%2: %3\n"_s.arg(MissingQuestionFileReport(fileName), Quoted(fileName), reason);

@@ -17,6 +17,7 @@
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "question_file_words.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -78,6 +79,8 @@ class CheckProcessSuite : public QObject
 private slots:
     void exitStatus_data();
     void exitStatus();
+    void commandLine_data();
+    void commandLine();
     void reportEndsWithItsVerdict();
     void emptyBoxNamed();
     void wholeReportAsDocumented();
@@ -137,6 +140,56 @@ void CheckProcessSuite::exitStatus()
     QCOMPARE(run.status, status);
     QCOMPARE(!run.err.isEmpty(), errorText);
     QCOMPARE(run.out.isEmpty(), errorText);
+}
+
+void CheckProcessSuite::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // "FILE" is the UTF-8 sample, in the current folder
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");             // how standard output begins; empty: nothing there
+    QTest::addColumn<QString>("err");             // what standard error says, whole; empty: nothing
+    QTest::addColumn<QString>("errPart");         // or a part of it, beside the system's reason
+
+    const QString help = u"Использование: testirovanie-check [ФАЙЛ]\n"_s;
+    const QString key = u"Вопрос 1: «Какая река самая длинная в Европе?»\n"_s;
+    QTest::newRow("-h") << QStringList{"-h"} << 0 << help << QString() << QString();
+    QTest::newRow("help after a file") << QStringList{"FILE", "--help"} << 0 << help << QString() << QString();
+    QTest::newRow("--list after the file") << QStringList{"FILE", "--list"} << 0 << key << QString() << QString();
+    QTest::newRow("--list twice") << QStringList{"--list", "--list", "FILE"} << 0 << key << QString() << QString();
+    QTest::newRow("an unknown option, named")
+        << QStringList{"FILE", "--lsit"} << 2 << QString()
+        << u"testirovanie-check: неизвестный параметр «--lsit». Справка: testirovanie-check --help\n"_s << QString();
+    QTest::newRow("an unknown option before help")
+        << QStringList{"-x", "--help"} << 2 << QString()
+        << u"testirovanie-check: неизвестный параметр «-x». Справка: testirovanie-check --help\n"_s << QString();
+    QTest::newRow("a second file, named")
+        << QStringList{"FILE", "--list", "второй.txt"} << 2 << QString()
+        << u"testirovanie-check: лишний аргумент «второй.txt»: проверяется один файл. Справка: testirovanie-check --help\n"_s << QString();
+    // After "--" an option's name is a file's, here one that is not there.
+    QTest::newRow("--list after --") << QStringList{"--", "--list"} << 2 << QString() << QString() << u"\n«--list»: "_s;
+    QTest::newRow("--help after --") << QStringList{"--", "--help"} << 2 << QString() << QString() << u"\n«--help»: "_s;
+    QTest::newRow("a lone dash is a file") << QStringList{"-"} << 2 << QString() << QString() << u"\n«-»: "_s;
+}
+
+void CheckProcessSuite::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QFETCH(QString, errPart);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"Query.txt"_s);
+    QVERIFY(WriteFixture(path, ReadAll(QStringLiteral(UTF8_SAMPLE_QUESTION_FILE))));
+    arguments.replaceInStrings(u"FILE"_s, path);
+    const Run run = RunChecker(arguments, dir.path());
+    QCOMPARE(run.status, status);
+    QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+    if (errPart.isEmpty())
+        QCOMPARE(run.err, err);
+    else
+        QVERIFY2(run.err.contains(errPart), qPrintable(run.err));
 }
 
 void CheckProcessSuite::reportEndsWithItsVerdict()
@@ -243,8 +296,8 @@ void CheckProcessSuite::readsQueryTxtInTheCurrentFolder()
         // The program's own box, line for line, then the system's reason.
         const QStringList lines = run.err.split(u'\n');
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.at(0), u"Нет файла с вопросами!"_s);
-        QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке «"_s + QDir::toNativeSeparators(dir.path()) + u"»"_s + hint);
+        QCOMPARE(lines.at(0) + u'\n' + lines.at(1),
+                 NoQuestionFileSaid(u"Query.txt"_s, QDir::toNativeSeparators(dir.path())) + hint);
         QVERIFY2(lines.at(2).startsWith(u"«Query.txt»: "_s), qPrintable(run.err));
     }
 }
@@ -291,8 +344,7 @@ void CheckProcessSuite::documentNeedsAttention()
 
     const Run run = RunChecker({}, dir.path());
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, NotTextMessage(named, u"Query.txt"_s, QDir::toNativeSeparators(dir.path()), u"Query.txt"_s)
-                          + u'\n');
+    QCOMPARE(run.out, NotTextMessage(named, QDir::toNativeSeparators(dir.path())) + u'\n');
     QVERIFY(run.err.isEmpty());
 }
 
@@ -301,15 +353,15 @@ void CheckProcessSuite::answerKey()
     const Run run = RunChecker({u"--list"_s, QStringLiteral(UTF8_SAMPLE_QUESTION_FILE)});
     QCOMPARE(run.status, 0);
     const QStringList blocks = run.out.trimmed().split(u"\n\n"_s);
-    QCOMPARE(blocks.size(), 25);
+    QCOMPARE(blocks.size(), kQuestionCount);
     QCOMPARE(blocks.first(), u"Вопрос 1: «Какая река самая длинная в Европе?»\n"
                              "  верно:    «Волга»\n"
                              "  неверно:  «Дунай»\n"
                              "  неверно:  «Днепр»\n"
                              "  неверно:  «Рейн»"_s);
-    for (int q = 1; q <= 25; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         const QStringList lines = blocks.at(q - 1).split(u'\n');
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), kLinesPerQuestion);
         QVERIFY2(lines.first().startsWith(u"Вопрос %1: «"_s.arg(q)), qPrintable(lines.first()));
         QCOMPARE(int(lines.filter(u"  верно:"_s).size()), q == 8 ? 2 : 1);
     }
