@@ -9,6 +9,7 @@
 
 #include "desktop_centre.h"
 #include "form11_design.h"
+#include "platform_setup.h"
 #include "shown_text.h"
 #include "test_flow.h"
 #include "window_icon.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!SetUpPlatform(argc, argv))
+        return kNoWindowSystemStatus;
     QApplication app(argc, argv);
     UseProgramIcon();
     QWidget window;

@@ -6,6 +6,7 @@
 
 #include "fixture_files.h"
 #include "form11.h"
+#include "program_fonts.h"
 #include "questions_here.h"
 #include "random_source.h"
 #include "scratch_folder.h"
@@ -53,7 +54,7 @@ constexpr qsizetype kLongerThanShown = 40'000;
 
 } // namespace
 
-class BadQuestionFilesSuite : public QObject
+class BadQuestionFilesSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

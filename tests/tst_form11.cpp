@@ -7,6 +7,7 @@
 #include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
+#include "program_fonts.h"
 #include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
@@ -143,7 +144,7 @@ int RunUntilExit()
 
 } // namespace
 
-class Form11Suite : public QObject
+class Form11Suite : public ProgramFontsSuite
 {
     Q_OBJECT
 

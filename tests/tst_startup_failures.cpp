@@ -6,6 +6,7 @@
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "program_start.h"
 #include "question_file_words.h"
 #include "question_files.h"
@@ -42,7 +43,7 @@ const QString kMissingHere = NoQuestionFileSaid(u"Query.txt"_s, u"%1"_s) + u'.';
 
 } // namespace
 
-class StartupFailuresSuite : public QObject
+class StartupFailuresSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

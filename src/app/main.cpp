@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "form11.h"
+#include "platform_setup.h"
 #include "program_start.h"
 #include "start_message.h"
 #include "window_icon.h"
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!SetUpPlatform(argc, argv))
+        return kNoWindowSystemStatus;
     QApplication app(argc, argv);
     UseProgramIcon();
     // What Qt takes for itself (-style, -platform …) is gone from these.

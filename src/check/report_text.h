@@ -25,6 +25,8 @@ QString HelpText();
 QString UnknownOptionText(const QString &option);
 QString ExtraArgumentText(const QString &argument);
 QString MissingValueText(const QString &option);
+QString ResultsWithFileText();
+QString CsvWithoutResultsText();
 QString CannotOpenText(const QString &fileName, const QString &reason);
 QString PressEnterText();
 

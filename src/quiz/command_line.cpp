@@ -50,6 +50,7 @@ CommandLine ReadCommandLine(const QStringList &arguments, const QList<CommandLin
         line.file = argument;
         fileNamed = true;
     }
+    line.fileNamed = fileNamed;
     if (!fileNamed)
         line.file = QString::fromUtf16(kQuestionFileName);
     return line;

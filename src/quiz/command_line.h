@@ -33,6 +33,7 @@ struct CommandLine
     QString argument;
     // The file named; without one, Query.txt in the current folder.
     QString file;
+    bool fileNamed = false;
     // The options given, each with its value (empty for a flag); given
     // twice, the later value holds.
     QHash<QString, QString> given;

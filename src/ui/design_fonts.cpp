@@ -51,7 +51,6 @@ QFont SansSerifFontFor(const QString &text, int pixelHeight)
 QFont CalligraphicFont(int pixelHeight)
 {
     // Z003 (Debian's fonts-urw-base35) is a chancery hand with Cyrillic letters.
-    AddCarriedFonts();
     return DesignFont({QStringLiteral("Monotype Corsiva"), QStringLiteral("Z003")},
                       QFont::Cursive, pixelHeight);
 }

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "platform_fonts.h"
 
+#include "carried_fonts.h"
+
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
@@ -25,21 +28,23 @@ constexpr char kRendering[] = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
-// Before main, as Qt takes fontconfig's configuration at its first font.
-const bool kRenderingSet [[maybe_unused]] = [] {
-    // Asked of the files, not of fontconfig: asking it loads its default
-    // configuration, complaint and all.
-    if (std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")
-        || access("/etc/fonts/fonts.conf", F_OK) == 0)
-        return false;
+// Asked of the files, not of fontconfig: asking it loads its default
+// configuration, complaint and all.
+bool HasFontConfiguration()
+{
+    return std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH")
+        || access("/etc/fonts/fonts.conf", F_OK) == 0;
+}
+
+void SetRenderingInMemory()
+{
     FcConfig *config = FcConfigCreate();
-    const bool set = config
-        && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kRendering), FcTrue)
-        && FcConfigSetCurrent(config);
-    if (config)
-        FcConfigDestroy(config);
-    return set;
-}();
+    if (!config)
+        return;
+    if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(kRendering), FcTrue))
+        FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+}
 
 } // namespace
 
@@ -48,15 +53,12 @@ const bool kRenderingSet [[maybe_unused]] = [] {
 // that the Debian build draws with, Liberation Sans (whose accents sit over
 // their letters) and DejaVu Sans (fontconfig's "Sans Serif" there, which
 // Qt falls back to for what Liberation Sans lacks).
-void AddCarriedFonts()
+void SetUpFonts()
 {
-    // Each on its own, so that one that fails leaves the others.
-    static const bool added [[maybe_unused]] = [] {
-        for (const char *face : {"Z003-MediumItalic.otf", "LiberationSans-Regular.ttf", "DejaVuSans.ttf"})
-            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1StringView(face)) < 0)
-                qWarning("The carried face %s could not be added", face);
-        return true;
-    }();
+    if (!HasFontConfiguration())
+        SetRenderingInMemory();
+    // Added as Qt makes the application object: its font database needs one.
+    qAddPreRoutine(AddCarriedFonts);
 }
 
 QString AccentFace()
@@ -66,7 +68,6 @@ QString AccentFace()
 
 QStringList SansSerifFaces()
 {
-    AddCarriedFonts();
     const QString designed = QStringLiteral("MS Sans Serif");
     QStringList faces;
     // As in the Debian build: the designed face only with Cyrillic letters.

@@ -4,8 +4,9 @@
 
 #include <QFontDatabase>
 
-// The system's packages bring the fonts (Z003 is in fonts-urw-base35).
-void AddCarriedFonts()
+// The system's packages bring the fonts (Z003 is in fonts-urw-base35), and
+// its fontconfig configuration.
+void SetUpFonts()
 {
 }
 

@@ -2,27 +2,23 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "platform_fonts.h"
 
-#include <QFontDatabase>
+#include "carried_fonts.h"
+
+#include <QCoreApplication>
 
 // "Monotype Corsiva" comes only with some office suites, and Windows has no
 // other chancery hand with Cyrillic letters; the program brings Z003. It
 // brings Liberation Sans too, for accents: Windows' own Tahoma and Microsoft
 // Sans Serif have them, but not every system that runs Windows programs
 // does (Wine's own Tahoma has none).
-void AddCarriedFonts()
+void SetUpFonts()
 {
-    // Each on its own, so that one that fails leaves the others.
-    static const bool added [[maybe_unused]] = [] {
-        for (const char *face : {"Z003-MediumItalic.otf", "LiberationSans-Regular.ttf"})
-            if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1StringView(face)) < 0)
-                qWarning("The carried face %s could not be added", face);
-        return true;
-    }();
+    // Added as Qt makes the application object: its font database needs one.
+    qAddPreRoutine(AddCarriedFonts);
 }
 
 QString AccentFace()
 {
-    AddCarriedFonts();
     return QStringLiteral("Liberation Sans");
 }
 

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "fixture_files.h"
+#include "program_fonts.h"
 #include "question_files.h"
 #include "utf16_file.h"
 #include "windows1251_codec.h"
@@ -101,7 +102,7 @@ QString PunctuatedTest()
 
 } // namespace
 
-class CheckFindingsSuite : public QObject
+class CheckFindingsSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

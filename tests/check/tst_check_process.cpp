@@ -3,6 +3,8 @@
 // The checker as its users run it: exit statuses, the answer key, its
 // messages, and a question file left as it was.
 
+#include "class_results.h"
+#include "class_table_text.h"
 #include "findings.h"
 #include "load_questions.h"
 #include "report_text.h"
@@ -11,13 +13,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "question_file_words.h"
+#include "result_records.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -70,9 +75,46 @@ QString LastLine(const QString &text)
     return text.trimmed().split(u'\n').last();
 }
 
+// Every file under a folder with its bytes: what a run may not change.
+QMap<QString, QByteArray> FolderContents(const QString &folder)
+{
+    QMap<QString, QByteArray> contents;
+    const QDir dir(folder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        contents.insert(info.fileName(), info.isFile() ? ReadAll(info.filePath()) : QByteArray("(folder)"));
+    return contents;
+}
+
+// The class of thirty in a results folder, and another folder, empty, both
+// of their own: RESULTS and OUT in a test's arguments.
+struct ClassFolders
+{
+    QTemporaryDir results;
+    QTemporaryDir out;
+
+    // False when a fixture could not be written: QVERIFY it.
+    bool Written() const
+    {
+        for (const FixtureFile &file : ClassOfThirty())
+            if (!WriteFixture(QDir(results.path()).filePath(file.name), file.bytes))
+                return false;
+        return true;
+    }
+    QString Placed(QString text) const
+    {
+        return text.replace(u"RESULTS"_s, results.path()).replace(u"OUT"_s, out.path());
+    }
+    QStringList Placed(QStringList arguments) const
+    {
+        for (QString &argument : arguments)
+            argument = Placed(argument);
+        return arguments;
+    }
+};
+
 } // namespace
 
-class CheckProcessSuite : public QObject
+class CheckProcessSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
@@ -94,6 +136,10 @@ private slots:
     void documentNeedsAttention();
     void answerKey();
     void help();
+    void classTable_data();
+    void classTable();
+    void classTableRefused_data();
+    void classTableRefused();
     void fileUnchanged_data();
     void fileUnchanged();
 };
@@ -114,7 +160,8 @@ void CheckProcessSuite::exitStatus_data()
     QTest::newRow("answer key of a faulty file") << QStringList{"--list", "FILE"} << FaultySample() << 1 << false;
     QTest::newRow("empty file") << QStringList{"FILE"} << QByteArray() << 1 << false;
     QTest::newRow("no such file") << QStringList{"absent.txt"} << QByteArray() << 2 << true;
-    QTest::newRow("a folder") << QStringList{"."} << QByteArray() << 2 << true;
+    // A folder given alone is a folder of results; the file in it is none.
+    QTest::newRow("a folder") << QStringList{"."} << QByteArray() << 1 << false;
     QTest::newRow("unknown option") << QStringList{"--lsit", "FILE"} << sample << 2 << true;
     QTest::newRow("two files") << QStringList{"FILE", "FILE"} << sample << 2 << true;
     // The file is "-Query.txt" in the current folder.
@@ -372,7 +419,7 @@ void CheckProcessSuite::help()
     const Run run = RunChecker({u"--help"_s});
     QCOMPARE(run.status, 0);
     QVERIFY2(run.out.startsWith(u"Использование: testirovanie-check [ФАЙЛ]"_s), qPrintable(run.out));
-    for (const QString &option : {u"--list"_s, u"--help"_s, u"Код выхода"_s})
+    for (const QString &option : {u"--list"_s, u"--results ПАПКА"_s, u"--csv ТАБЛИЦА"_s, u"--help"_s, u"Код выхода"_s})
         QVERIFY2(run.out.contains(option), qPrintable(option));
 }
 
@@ -408,6 +455,104 @@ void CheckProcessSuite::fileUnchanged()
     QCOMPARE(ReadAll(path), bytes);
     QCOMPARE(QFileInfo(path).lastModified().toUTC(), modified);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+}
+
+void CheckProcessSuite::classTable_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // RESULTS is the class's folder, OUT another
+    QTest::addColumn<QString>("csv");             // the file the table goes to, if any
+
+    QTest::newRow("--results") << QStringList{"--results", "RESULTS"} << QString();
+    QTest::newRow("the folder alone, dropped onto the checker") << QStringList{"RESULTS"} << QString();
+    QTest::newRow("--csv elsewhere")
+        << QStringList{"--results", "RESULTS", "--csv", "OUT/класс.csv"} << u"OUT/класс.csv"_s;
+    QTest::newRow("--csv first, the folder alone")
+        << QStringList{"--csv", "OUT/класс.csv", "RESULTS"} << u"OUT/класс.csv"_s;
+    QTest::newRow("--csv into the folder, as told")
+        << QStringList{"--results", "RESULTS", "--csv", "RESULTS/8А.csv"} << u"RESULTS/8А.csv"_s;
+}
+
+// The table of the class, and nothing written but the CSV asked for.
+void CheckProcessSuite::classTable()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, csv);
+
+    const ClassFolders folders;
+    QVERIFY(folders.Written());
+    const QTemporaryDir current;
+    const QString results = folders.results.path();
+    const QMap<QString, QByteArray> before = FolderContents(results);
+    QStringList others;
+    FolderProblem problem{};
+    const ClassResults expected = GatherClassResults(*ReadResultFolder(results, &others, &problem), others);
+
+    const Run run = RunChecker(folders.Placed(arguments), current.path());
+    QCOMPARE(run.status, 1);   // the class of thirty has its remarks
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QString table = ClassTableText(QDir::toNativeSeparators(results), expected);
+    if (!csv.isEmpty())
+        table += CsvWrittenText(QDir::toNativeSeparators(folders.Placed(csv)));
+    QCOMPARE(run.out.split(u'\n'), table.split(u'\n'));
+
+    QMap<QString, QByteArray> after = FolderContents(results);
+    QMap<QString, QByteArray> written = FolderContents(folders.out.path());
+    if (!csv.isEmpty()) {
+        const QString name = QFileInfo(folders.Placed(csv)).fileName();
+        QMap<QString, QByteArray> &where = csv.startsWith(u"OUT"_s) ? written : after;
+        QVERIFY2(where.contains(name), qPrintable(name));
+        QCOMPARE(where.take(name), ClassTableCsv(expected));
+    }
+    QCOMPARE(after, before);
+    QVERIFY(written.isEmpty());
+    QVERIFY(FolderContents(current.path()).isEmpty());
+}
+
+void CheckProcessSuite::classTableRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");   // RESULTS is the class's folder, OUT another
+    QTest::addColumn<QString>("message");         // all that goes to standard error
+
+    QTest::newRow("--csv without a folder")
+        << QStringList{"--csv", "OUT/класс.csv"}
+        << u"testirovanie-check: --csv записывает таблицу класса: укажите и папку с результатами (--results ПАПКА). Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("--results with no folder after it")
+        << QStringList{"--results"}
+        << u"testirovanie-check: после параметра «--results» не хватает его значения. Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("--results and --list")
+        << QStringList{"--list", "--results", "RESULTS"}
+        << u"testirovanie-check: таблица класса строится по папке с результатами, без файла с вопросами и без --list. Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("--results and a question file")
+        << QStringList{"--results", "RESULTS", "OUT/Query.txt"}
+        << u"testirovanie-check: таблица класса строится по папке с результатами, без файла с вопросами и без --list. Справка: testirovanie-check --help\n"_s;
+    QTest::newRow("no such folder")
+        << QStringList{"--results", "OUT/Результаты"} << u"Папки с результатами «OUT/Результаты» нет.\n"_s;
+    QTest::newRow("a file, not a folder")
+        << QStringList{"--results", "RESULTS/заметки.txt"}
+        << u"«RESULTS/заметки.txt» — не папка: укажите папку с результатами.\n"_s;
+    QTest::newRow("--csv over a student's result")
+        << QStringList{"--results", "RESULTS", "--csv", "RESULTS/Юдин Марк, 8А — оценка 7.txt"}
+        << u"Таблица не записана: «RESULTS/Юдин Марк, 8А — оценка 7.txt» — результат ученика, его нельзя заменить таблицей.\n"_s;
+    QTest::newRow("--csv over a result cut short")
+        << QStringList{"--results", "RESULTS", "--csv", "RESULTS/Гусев Олег, 8А — оценка 8.txt"}
+        << u"Таблица не записана: «RESULTS/Гусев Олег, 8А — оценка 8.txt» — результат ученика, его нельзя заменить таблицей.\n"_s;
+}
+
+// Refused before anything is written, with the reason on standard error.
+void CheckProcessSuite::classTableRefused()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const ClassFolders folders;
+    QVERIFY(folders.Written());
+    const QMap<QString, QByteArray> before = FolderContents(folders.results.path());
+
+    const Run run = RunChecker(folders.Placed(arguments), folders.out.path());
+    QCOMPARE(run.status, 2);
+    QCOMPARE(run.err, QDir::toNativeSeparators(folders.Placed(message)));
+    QCOMPARE(FolderContents(folders.results.path()), before);
+    QVERIFY(FolderContents(folders.out.path()).isEmpty());
 }
 
 QTEST_MAIN(CheckProcessSuite)
