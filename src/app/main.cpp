@@ -3,6 +3,7 @@
 #include "form11.h"
 #include "platform_setup.h"
 #include "program_start.h"
+#include "result_keeping.h"
 #include "start_message.h"
 #include "window_icon.h"
 
@@ -23,6 +24,10 @@ int main(int argc, char *argv[])
     if (!start.readError.isEmpty())
         ShowStartMessage(start.readError, QMessageBox::Critical);
     TForm11 Form11(start.questions, RandomSource());
+    // Only where the teacher made a results folder beside the question file;
+    // elsewhere the program stores nothing.
+    if (const std::optional<ResultKeeping> keeping = ResultKeepingFor(start.questionFile))
+        Form11.KeepResults(*keeping);
     Form11.show();
     return app.exec();
 }

@@ -9,12 +9,14 @@
 #include "form11_places.h"
 #include "present_focus.h"
 #include "readable_colour.h"
+#include "results_panel.h"
 #include "shown_text.h"
 #include "window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -103,6 +105,16 @@ TForm11::TForm11(QuestionTable questions, RandomSource random, QWidget *parent)
     Label1->installEventFilter(this);
 }
 
+TForm11::~TForm11() = default;
+
+void TForm11::KeepResults(const ResultKeeping &keeping, ResultSaving::Patience patience)
+{
+    results_ = std::make_unique<ResultsPanel>(*this, *this, keeping, patience);
+    // Return in either field is a press of «Начать тест!».
+    connect(results_->Fields().NameEdit, &QLineEdit::returnPressed, this, &TForm11::Button1Click);
+    connect(results_->Fields().ClassEdit, &QLineEdit::returnPressed, this, &TForm11::Button1Click);
+}
+
 void TForm11::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -134,11 +146,21 @@ bool TForm11::eventFilter(QObject *watched, QEvent *event)
 void TForm11::FormShow()
 {
     flow_.Start();
+    if (results_)
+        results_->ShowStart();
 }
 
 void TForm11::Button1Click()
 {
+    if (results_ && flow_.StepCount() == 0) {
+        if (!results_->ReadyToStart())
+            return;
+        results_->Begin();
+        Button1->setFocus(Qt::OtherFocusReason);
+    }
     flow_.NextQuestion();
+    if (results_ && flow_.Finished())
+        results_->Keep(flow_);
     Label2->hide();
     Label3->hide();
 }

@@ -13,6 +13,7 @@
 #include "workspace_colour.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +22,14 @@ namespace {
 const QString kLabel2Caption = QStringLiteral("Для начала теста нажмите \"Начать тест\"  ");
 const QString kLabel3Caption = QStringLiteral("Для завершения теста нажмите \"Выход\"  ");
 const QString kButton2Caption = QStringLiteral("Выход");
+const QString kNameCaption = QStringLiteral("Фамилия и имя:");
+const QString kClassCaption = QStringLiteral("Класс:");
+
+// The fields' text and labels in the buttons' letters.
+constexpr int kFieldTextPixels = 17;
+// Room enough for any name a class has, and no screenful.
+constexpr int kNameMaxLength = 80;
+constexpr int kClassMaxLength = 12;
 
 QLabel *HintLabel(QWidget *parent, const QString &caption, QPoint place)
 {
@@ -103,4 +112,55 @@ Form11Controls CreateForm11Design(QWidget &window)
     c.Button2 = ActionButton(&window, kButton2Caption, kButton2Geometry);
     // The tab order is the creation order of the options and buttons.
     return c;
+}
+
+namespace {
+
+QLabel *FieldLabel(QWidget &window, const QString &caption, QRect geometry, QWidget *field)
+{
+    auto *label = new QLabel(caption, &window);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(SansSerifFont(kFieldTextPixels));
+    label->setGeometry(geometry);
+    // A screen reader names the field by its label.
+    label->setBuddy(field);
+    label->hide();
+    return label;
+}
+
+QLineEdit *Field(QWidget &window, QRect geometry, int maxLength)
+{
+    auto *field = new QLineEdit(&window);
+    field->setFont(SansSerifFont(kFieldTextPixels));
+    field->setGeometry(geometry);
+    field->setMaxLength(maxLength);
+    field->hide();
+    return field;
+}
+
+} // namespace
+
+ResultFields CreateResultFields(QWidget &window, const Form11Controls &controls)
+{
+    ResultFields f;
+    f.NameEdit = Field(window, kNameEditGeometry, kNameMaxLength);
+    f.NameLabel = FieldLabel(window, kNameCaption, kNameLabelGeometry, f.NameEdit);
+    f.ClassEdit = Field(window, kClassEditGeometry, kClassMaxLength);
+    f.ClassLabel = FieldLabel(window, kClassCaption, kClassLabelGeometry, f.ClassEdit);
+    f.NameEdit->setAccessibleName(kNameCaption);
+    f.ClassEdit->setAccessibleName(kClassCaption);
+
+    f.ResultsNote = new QLabel(&window);
+    f.ResultsNote->setTextFormat(Qt::PlainText);
+    f.ResultsNote->setFont(SansSerifFont(kFieldTextPixels));
+    f.ResultsNote->setGeometry(kResultsNoteGeometry);
+    f.ResultsNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    f.ResultsNote->setWordWrap(true);
+    f.ResultsNote->hide();
+
+    // The name, then the class, then «Начать тест!».
+    QWidget::setTabOrder(controls.RadioButton4, f.NameEdit);
+    QWidget::setTabOrder(f.NameEdit, f.ClassEdit);
+    QWidget::setTabOrder(f.ClassEdit, controls.Button1);
+    return f;
 }

@@ -4,6 +4,7 @@
 
 class AnswerGroup;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -27,3 +28,17 @@ struct Form11Controls
 // Gives `window` the design of the program's window (title, frame, size,
 // colours, fonts) and creates the controls in it, with their design captions.
 Form11Controls CreateForm11Design(QWidget &window);
+
+// What the start screen adds where results are kept: the student's name and
+// class, each with its label, and a note on saving the results.
+struct ResultFields
+{
+    QLabel *NameLabel = nullptr;
+    QLineEdit *NameEdit = nullptr;
+    QLabel *ClassLabel = nullptr;
+    QLineEdit *ClassEdit = nullptr;
+    QLabel *ResultsNote = nullptr;
+};
+
+// Creates them in the window made by CreateForm11Design, in its style, hidden.
+ResultFields CreateResultFields(QWidget &window, const Form11Controls &controls);

@@ -34,3 +34,13 @@ inline constexpr QRect kButton2Geometry{480, 400, 177, 25};
 // round mark and the gap after it, in every style the program meets (Qt's
 // own on Linux, Windows' own).
 inline constexpr int kOptionTextIndent = 24;
+
+// Where results are kept, the start screen asks the student's name and
+// class in the open part of the window, between the hints and the buttons,
+// lined up with the buttons; under them, and under the result at the end,
+// what is to be said of saving the results.
+inline constexpr QRect kNameLabelGeometry{248, 140, 409, 22};
+inline constexpr QRect kNameEditGeometry{248, 164, 409, 28};
+inline constexpr QRect kClassLabelGeometry{248, 204, 409, 22};
+inline constexpr QRect kClassEditGeometry{248, 228, 120, 28};
+inline constexpr QRect kResultsNoteGeometry{112, 296, 696, 96};

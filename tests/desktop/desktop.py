@@ -812,14 +812,20 @@ class Controls:
     WINDOW = LABELS + [("Answers", "panel")] + BUTTONS
     WITHOUT_GROUP = LABELS + OPTIONS + BUTTONS
     DESIGN = WITHOUT_GROUP
+    # Where results are kept, created after the design's controls.
+    RESULTS = [("NameEdit", "text"), ("NameLabel", "label"), ("ClassEdit", "text"),
+               ("ClassLabel", "label"), ("ResultsNote", "label")]
 
-    def __init__(self, tree, window):
+    def __init__(self, tree, window, results=False):
+        """results: the window keeps results, and after the design's controls
+        it has the student's fields and the note on saving (RESULTS)."""
         self.tree = tree
         self.window = window
+        self.extra = self.RESULTS if results else []
         children = tree.children(window)
         got = [tree.role(c) for c in children]
-        self.grouped = got != [role for _, role in self.WITHOUT_GROUP]
-        want = [role for _, role in self.WINDOW]
+        self.grouped = got != [role for _, role in self.WITHOUT_GROUP + self.extra]
+        want = [role for _, role in self.WINDOW + self.extra]
         check(not self.grouped or got == want,
               "the window's controls have the roles %s, expected %s" % (got, want))
         if self.grouped:
@@ -828,7 +834,7 @@ class Controls:
             check(got == want, "the answer group holds %s, expected %s" % (got, want))
 
     def __getattr__(self, name):
-        names = [n for n, _ in (self.WINDOW if self.grouped else self.WITHOUT_GROUP)]
+        names = [n for n, _ in (self.WINDOW if self.grouped else self.WITHOUT_GROUP) + self.extra]
         if name in names:
             self.window.clear_cache()
             return self.window.getChildAtIndex(names.index(name))
@@ -843,7 +849,7 @@ class Controls:
         return [getattr(self, name) for name, _ in self.OPTIONS]
 
     def by_node(self, node):
-        for name, _ in self.DESIGN:
+        for name, _ in self.DESIGN + self.extra:
             if getattr(self, name) == node:
                 return name
         return None
