@@ -6,7 +6,7 @@ test; and the words the suites expect the program to say of a question file
 it cannot use.
 
 The places, Button1's captions, the fade's length and the test's size are the
-values that the compiler made of src/ui/form11_places.h, src/quiz/test_flow.h,
+values that the compiler made of src/window_text/form11_places.h, src/quiz/test_flow.h,
 src/ui/form11.h and src/quiz/question_table.h, and the words are those of
 tests/support/question_file_words.h: design_values.cpp turns them into lines
 of text at compile time, and they are read here from the library it is built

@@ -3,6 +3,6 @@
 #pragma once
 
 // Gives Qt every face that the build put among the program's resources
-// (src/ui/CMakeLists.txt lists them), each on its own, so that one that
+// (src/window_text/CMakeLists.txt lists them), each on its own, so that one that
 // fails leaves the others. Needs the application object.
 void AddCarriedFonts();
