@@ -55,8 +55,9 @@ exe_bytes=$(stat -c %s "$exe")
 zip_bytes=$(stat -c %s "$zip_file")
 exe_limit=12000000
 # The checker measures questions and answers with the window's fonts, so it
-# carries Qt Gui and the platform plugin too: some 3.5 MB of the zip.
-zip_limit=9000000
+# carries Qt Gui and the platform plugin too: some 3.5 MB of the zip. The
+# teacher's guide with its pictures adds some 0.13 MB.
+zip_limit=9500000
 echo "testirovanie.exe: $exe_bytes bytes (at most $exe_limit); zip: $zip_bytes bytes (at most $zip_limit)"
 if [ "$exe_bytes" -gt "$exe_limit" ] || [ "$zip_bytes" -gt "$zip_limit" ]; then
     echo "The Windows program or its zip is over its bound" >&2
