@@ -130,7 +130,7 @@ void QuietAboutOpacity(QtMsgType type, const QMessageLogContext &context, const 
 }
 
 // Runs the event loop until the program ends itself; its exit status, or 99
-// when it does not end within five seconds.
+// when it does not end within half a minute: stuck, however busy the machine.
 int RunUntilExit()
 {
     previousHandler = qInstallMessageHandler(QuietAboutOpacity);
@@ -138,7 +138,7 @@ int RunUntilExit()
     QTimer stuck;
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    stuck.start(5000);
+    stuck.start(30'000);
     return QCoreApplication::exec();
 }
 
@@ -569,9 +569,12 @@ void Form11Suite::secondExitClickDuringTheFade()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy exits(form.Button2, &QPushButton::clicked);
+    // Every opacity the window is given, hidden or not: a second fade would
+    // make it opaque again, however fast or slow the machine.
+    QList<qreal> opacities;
+    connect(form.windowHandle(), &QWindow::opacityChanged, this,
+            [&](qreal opacity) { opacities.append(opacity); });
 
-    QElapsedTimer clock;
-    clock.start();
     QTimer::singleShot(0, &form, [&] {
         // A click made while the window fades waits its turn, as the window
         // system's events do.
@@ -587,8 +590,13 @@ void Form11Suite::secondExitClickDuringTheFade()
     });
     QCOMPARE(RunUntilExit(), 0);
     QCOMPARE(exits.count(), 1);
-    QVERIFY2(clock.elapsed() < 2 * TForm11::kExitFade.count(),
-             qPrintable(u"ended %1 ms after the click"_s.arg(clock.elapsed())));
+    QVERIFY(!form.isVisible());
+    // One fade, down to nothing, and the opacity never rising again.
+    QVERIFY(!opacities.isEmpty());
+    QCOMPARE(opacities.last(), 0.0);
+    for (qsizetype i = 1; i < opacities.size(); ++i)
+        QVERIFY2(opacities[i] < opacities[i - 1],
+                 qPrintable(u"the opacity rose from %1 to %2"_s.arg(opacities[i - 1]).arg(opacities[i])));
 }
 
 void Form11Suite::deviceSize()

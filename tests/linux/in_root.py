@@ -16,7 +16,8 @@ def inside(root, path):
     path = os.path.realpath(path)
     if path != root and not path.startswith(root + os.sep):
         sys.exit("%s is not inside %s" % (path, root))
-    return "/" + os.path.relpath(path, root).lstrip(".")
+    inner = os.path.relpath(path, root)
+    return "/" if inner == os.curdir else "/" + inner
 
 
 def main():
