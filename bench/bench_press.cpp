@@ -10,6 +10,7 @@
 // prints: press_ordinary_us=P repaint_ordinary_us=R press_2000_chars_us=... repaint_2000_chars_us=...
 
 #include "form11.h"
+#include "program_start.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ QByteArray LongLines()
 std::unique_ptr<TForm11> ShownForm(const QString &dir)
 {
     QDir::setCurrent(dir);
-    auto form = std::make_unique<TForm11>(RandomSource(20261218));
+    auto form = std::make_unique<TForm11>(PrepareStart({}).questions, RandomSource(20261218));
     form->show();
     QApplication::processEvents();
     return form;

@@ -4,20 +4,20 @@
 // folder of its own, loaded by the real loader into the real window: whatever
 // the bytes, no message comes up and the whole test of 25 questions runs.
 
-#include "form11.h"
 #include "fixture_files.h"
+#include "form11.h"
+#include "questions_here.h"
 #include "random_source.h"
 #include "scratch_folder.h"
+#include "test_flow.h"
 #include "thread_cpu_time.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <optional>
 
@@ -27,20 +27,9 @@ namespace {
 
 QByteArray FirstLinesThen(QByteArray head, int from = 2)
 {
-    for (int i = from; i <= 125; ++i)
+    for (int i = from; i <= kQuestionLineCount; ++i)
         head += "\nL" + QByteArray::number(i);
     return head + "\n";
-}
-
-// Closes whatever modal box comes up, and tells that it did.
-void DismissAnyBox(QString &seen)
-{
-    QTimer::singleShot(0, [&seen] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen = box->text();
-            box->close();
-        }
-    });
 }
 
 // Writes the bytes as "Query.txt", stretched with a hole to sparseSize when
@@ -50,14 +39,12 @@ void DismissAnyBox(QString &seen)
     return WriteFixture(path, bytes) && (sparseSize == 0 || QFile::resize(path, sparseSize));
 }
 
-// Shows the window, which loads the file: no message may come up.
+// Shows the window, built on the file as the program's start read it
+// (QuestionsHere fails the test where the start would say anything).
 void ShowWithoutMessage(TForm11 &form)
 {
-    QString box;
-    DismissAnyBox(box);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY2(box.isNull(), qPrintable(u"a message came up: "_s + box));
 }
 
 // Longer than the window hands its question label (32 768 characters):
@@ -131,13 +118,13 @@ void BadQuestionFilesSuite::wholeTestRuns()
 
     QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), bytes, sparseSize));
 
-    TForm11 form(RandomSource(7));
+    TForm11 form(QuestionsHere(), RandomSource(7));
     ShowWithoutMessage(form);
     QVERIFY(!QTest::currentTestFailed());
     if (!question1.isNull())
         QCOMPARE(form.Flow().Questions()(1, 1), question1);
 
-    for (int press = 1; press <= 26; ++press)
+    for (int press = 1; press <= TestFlow::kResultStep; ++press)
         QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(form.Flow().Finished());
     QVERIFY2(form.Label1->text().contains(u"Правильных ответов - 0"_s), qPrintable(form.Label1->text()));
@@ -161,7 +148,7 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
     const QString answerText = QString::fromUtf8(answer).mid(1);
     line.clear();
 
-    TForm11 form(RandomSource(11));
+    TForm11 form(QuestionsHere(), RandomSource(11));
     ShowWithoutMessage(form);
     QVERIFY(!QTest::currentTestFailed());
     QCOMPARE(form.Flow().Questions()(1, 1), text);   // the table keeps it whole
@@ -171,7 +158,7 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
     // what it shows, must cost less than a second of the processor,
     // however long the line (the processor's time, not the clock's: a busy
     // machine stretches the one, not the other).
-    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press) {
+    for (int press = 1; press <= kQuestionCount && form.Flow().Current() != 1; ++press) {
         const auto before = ThreadCpuTime();
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         form.repaint();

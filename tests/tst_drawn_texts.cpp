@@ -7,11 +7,13 @@
 // under Wine, with Windows' fonts.
 
 #include "design_fonts.h"
+#include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
-#include "shown_text.h"
-#include "fixture_files.h"
+#include "question_files.h"
+#include "questions_here.h"
 #include "scratch_folder.h"
+#include "shown_text.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -27,16 +29,6 @@ namespace {
 
 constexpr char16_t kAcute = u'\u0301';
 constexpr char16_t kGrave = u'\u0300';
-
-// Every question of the file is `question`, every answer `answer`: the
-// first press shows them whichever question comes up.
-QByteArray SameQuestions(const QString &question, const QString &answer)
-{
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << question << u"+"_s + answer << u"-"_s + answer << u"-"_s + answer << u"-"_s + answer;
-    return lines.join(u"\r\n"_s).toUtf8();
-}
 
 enum class Place { OneLineQuestion, WrappedQuestion, Answer };
 
@@ -81,8 +73,8 @@ public:
 
     Shown(const ScratchFolder &folder, const QString &question, const QString &answer)
     {
-        ok_ = WriteFixture(folder.FilePath(u"Query.txt"_s), SameQuestions(question, answer));
-        form_.emplace();
+        ok_ = WriteFixture(folder.FilePath(u"Query.txt"_s), QuestionFile(SameQuestions(question, answer)));
+        form_.emplace(QuestionsHere());
         // Driven without showing the window: under Wine's Windows platform
         // the tests have no desktop to show it on, and grab() draws anyway.
         form_->FormShow();

@@ -4,9 +4,11 @@
 // drives it with the pointer and the keyboard, the end of the program, and
 // the pointer emphasis of the hint labels.
 
+#include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
-#include "fixture_files.h"
+#include "question_files.h"
+#include "questions_here.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
 #include "workspace_colour.h"
@@ -36,13 +38,10 @@ namespace {
 // Question q reads "Q<q>"; its answer "A<q>" is the correct one.
 QByteArray FixtureFile(const QString &firstQuestion = u"Q1"_s, const QString &firstAnswer = u"+A1"_s)
 {
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
-              << u"-D%1"_s.arg(q);
+    QuestionLineTexts lines = NumberedQuestions();
     lines[0] = firstQuestion;
     lines[1] = firstAnswer;
-    return lines.join(u"\r\n"_s).toUtf8();
+    return QuestionFile(lines);
 }
 
 QRadioButton *Option(TForm11 &form, int k)
@@ -198,7 +197,7 @@ bool Form11Suite::WriteQuestions(const QByteArray &bytes)
 
 void Form11Suite::windowAsDesigned()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -256,7 +255,7 @@ void Form11Suite::controlsAsDesigned()
     QFETCH(int, pixelSize);
     QFETCH(bool, handCursor);
 
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QWidget *widget = Control(form, control);
 
@@ -283,7 +282,7 @@ void Form11Suite::controlsAsDesigned()
 
 void Form11Suite::beforeTheFirstPress()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QCOMPARE(form.Button1->text(), QString::fromUtf16(kStartCaption));
     QCOMPARE(form.Button2->text(), u"Выход"_s);
@@ -300,7 +299,7 @@ void Form11Suite::beforeTheFirstPress()
 
 void Form11Suite::firstPressShowsAQuestion()
 {
-    TForm11 form(RandomSource(5));
+    TForm11 form(QuestionsHere(), RandomSource(5));
     form.show();
     QTest::mouseClick(form.Button1, Qt::LeftButton);
 
@@ -324,7 +323,7 @@ void Form11Suite::firstPressShowsAQuestion()
 
 void Form11Suite::pickedOptionIsClearedForTheNextQuestion()
 {
-    TForm11 form(RandomSource(8));
+    TForm11 form(QuestionsHere(), RandomSource(8));
     form.show();
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QTest::mouseClick(form.RadioButton3, Qt::LeftButton, {}, QPoint(5, 8));
@@ -345,7 +344,7 @@ void Form11Suite::textsShowAsStored()
 {
     QVERIFY(WriteQuestions(FixtureFile(u"<b>Tom & Jerry</b>?"_s, u"+R&D"_s)));
     // Seed 0 happens to bring question 1 first; the loop finds it whatever the seed.
-    TForm11 form(RandomSource(0));
+    TForm11 form(QuestionsHere(), RandomSource(0));
     form.show();
     for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press)
         QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -378,7 +377,7 @@ void Form11Suite::result()
     QFETCH(int, correct);
     QFETCH(QColor, colour);
 
-    TForm11 form(RandomSource(3));
+    TForm11 form(QuestionsHere(), RandomSource(3));
     form.show();
     for (int press = 1; press <= 25; ++press) {
         QTest::mouseClick(form.Button1, Qt::LeftButton);
@@ -421,7 +420,7 @@ void Form11Suite::result()
 
 void Form11Suite::pointerEmphasis()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QRect label2 = form.Label2->geometry();
@@ -452,7 +451,7 @@ void Form11Suite::pointerEmphasis()
 
 void Form11Suite::tabOrder()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QTest::mouseClick(form.Button1, Qt::LeftButton);   // shows the options
     QList<QWidget *> chain;
@@ -497,7 +496,7 @@ void Form11Suite::keysOnTheControls()
     QFETCH(bool, pressesButton1);
     QFETCH(bool, ends);
 
-    TForm11 form(RandomSource(6));
+    TForm11 form(QuestionsHere(), RandomSource(6));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     PressKey(form, Qt::Key_Space);
@@ -530,7 +529,7 @@ void Form11Suite::keysOnTheControls()
 // presses after the result must not reach «Выход».
 void Form11Suite::keysAfterTheResult()
 {
-    TForm11 form(RandomSource(4));
+    TForm11 form(QuestionsHere(), RandomSource(4));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
@@ -565,7 +564,7 @@ void Form11Suite::keysAfterTheResult()
 
 void Form11Suite::secondExitClickDuringTheFade()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy exits(form.Button2, &QPushButton::clicked);
@@ -606,7 +605,7 @@ void Form11Suite::deviceSize()
     const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                               ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                               : 1.0;
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.devicePixelRatio(), factor);
@@ -645,12 +644,8 @@ void Form11Suite::lettersWhole()
         QSKIP("the offscreen platform on Windows does not draw with Windows' fonts");
 #endif
 
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << kTallLetters << u"+"_s + kTallLetters << u"-"_s + kTallLetters
-              << u"-"_s + kTallLetters << u"-"_s + kTallLetters;
-    QVERIFY(WriteQuestions(lines.join(u"\r\n"_s).toUtf8()));
-    TForm11 form;
+    QVERIFY(WriteQuestions(QuestionFile(SameQuestions(kTallLetters, kTallLetters))));
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     if (control != u"Button1 start"_s && !control.startsWith(u"Label2"_s)
@@ -697,7 +692,7 @@ void Form11Suite::lettersWhole()
 // «Следующий вопрос» must not skip a question unanswered.
 void Form11Suite::doubleClickIsOnePress()
 {
-    TForm11 form(RandomSource(2));
+    TForm11 form(QuestionsHere(), RandomSource(2));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // Through the window, as the window system reports a double-click:
@@ -724,7 +719,7 @@ void Form11Suite::longTextsFitted()
     // Marks that rich text would take for its own stay plain text.
     const QString answer = QStringList(12, u"очень <b>длинный</b> ответ"_s).join(u' ');
     QVERIFY(WriteQuestions(FixtureFile(question, u"+"_s + answer)));
-    TForm11 form(RandomSource(0));
+    TForm11 form(QuestionsHere(), RandomSource(0));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press)

@@ -191,7 +191,7 @@ void QuestionFileOsSuite::readsFromCurrentDirectory()
     QCOMPARE(result.status, LoadResult::Status::Loaded);
     QCOMPARE(table(1, 1), "Q1");
     QCOMPARE(table(1, 2), "+A");
-    QCOMPARE(table(25, 5), "");
+    QCOMPARE(table(kQuestionCount, kLinesPerQuestion), "");
 }
 
 void QuestionFileOsSuite::fileSystemObjects_data()
@@ -385,7 +385,7 @@ void QuestionFileOsSuite::sampleFile()
 {
     const QString path = QStringLiteral(SAMPLE_QUESTION_FILE);
     const QByteArray bytes = ReadAll(path);
-    QCOMPARE(bytes.count("\r\n"), 125);
+    QCOMPARE(bytes.count("\r\n"), kQuestionLineCount);
     QVERIFY(bytes.endsWith("\r\n"));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString asUtf8 = utf8(bytes);
@@ -394,10 +394,10 @@ void QuestionFileOsSuite::sampleFile()
     QuestionTable table;
     QCOMPARE(LoadQuestions(table, path).status, LoadResult::Status::Loaded);
     int questionsWithTwoCorrect = 0;
-    for (int q = 1; q <= 25; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         QVERIFY(!table(q, 1).isEmpty());
         int correct = 0;
-        for (int j = 2; j <= 5; ++j) {
+        for (int j = 2; j <= kLinesPerQuestion; ++j) {
             correct += IsMarkedCorrect(table(q, j));
             QVERIFY(!AnswerText(table(q, j)).isEmpty());
         }

@@ -203,8 +203,8 @@ void QuestionLinesSuite::lineRules()
     QFETCH(QStringList, leadingCells);
 
     const QuestionLineTexts cells = ParseQuestionFile(bytes);
-    QCOMPARE(int(cells.size()), 125);
-    for (int i = 0; i < 125; ++i) {
+    QCOMPARE(int(cells.size()), kQuestionLineCount);
+    for (int i = 0; i < kQuestionLineCount; ++i) {
         const QString expected = i < leadingCells.size() ? leadingCells.at(i) : QString();
         if (cells[i] != expected)
             QFAIL(qPrintable(QStringLiteral("line %1: got \"%2\", expected \"%3\"")
@@ -256,8 +256,8 @@ void QuestionLinesSuite::stopsAfterLine125()
     const LoadResult result = ReadQuestions(device, table);
 
     QCOMPARE(result.status, LoadResult::Status::Loaded);
-    QCOMPARE(table(25, 5), "0123456789");
-    const qint64 upToLine125 = 125 * line.size();
+    QCOMPARE(table(kQuestionCount, kLinesPerQuestion), "0123456789");
+    const qint64 upToLine125 = kQuestionLineCount * line.size();
     const qint64 oneReadBuffer = 64 * 1024;
     QVERIFY2(device.served <= upToLine125 + oneReadBuffer,
              qPrintable(QStringLiteral("read %1 bytes").arg(device.served)));
@@ -305,8 +305,8 @@ void QuestionLinesSuite::byteLimit()
     for (qint64 i = 0; i < std::min(size, limit); ++i)
         kept += line.at(i % line.size());
     const QuestionLineTexts expected = ParseQuestionFile(kept);
-    for (int i = 0; i < 125; ++i)
-        QCOMPARE(table(i / 5 + 1, i % 5 + 1), expected[i]);
+    for (int line = 1; line <= kQuestionLineCount; ++line)
+        QCOMPARE(table(QuestionOfLine(line), PlaceOfLine(line)), expected[line - 1]);
 }
 
 void QuestionLinesSuite::readErrorKeepsWhatWasRead()

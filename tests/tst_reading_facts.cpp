@@ -231,7 +231,7 @@ void ReadingFactsSuite::countingStopsAtTheByteBound()
     const auto status = readError ? LoadResult::Status::ReadError : LoadResult::Status::Loaded;
     QCOMPARE(loaded.result.status, status);
     QCOMPARE(plain.result.status, status);
-    QCOMPARE(loaded.table(25, 5), plain.table(25, 5));
+    QCOMPARE(loaded.table(kQuestionCount, kLinesPerQuestion), plain.table(kQuestionCount, kLinesPerQuestion));
     QCOMPARE(loaded.facts.lineCountWhole, countWhole);
     QCOMPARE(loaded.facts.lineCount, lineCount);
 }

@@ -8,9 +8,11 @@
 // has. The desktop check with Orca (tests/desktop/screen_reader_run.py)
 // hears it on Linux.
 
-#include "form11.h"
 #include "answer_group.h"
 #include "fixture_files.h"
+#include "form11.h"
+#include "question_files.h"
+#include "questions_here.h"
 #include "scratch_folder.h"
 #include "test_flow.h"
 
@@ -32,12 +34,9 @@ namespace {
 // given a text of its own.
 QByteArray FixtureFile(const QString &firstQuestion = u"Q1"_s)
 {
-    QStringList lines;
-    for (int q = 1; q <= 25; ++q)
-        lines << u"Q%1"_s.arg(q) << u"+A%1"_s.arg(q) << u"-B%1"_s.arg(q) << u"-C%1"_s.arg(q)
-              << u"-D%1"_s.arg(q);
+    QuestionLineTexts lines = NumberedQuestions();
     lines[0] = firstQuestion;
-    return lines.join(u"\r\n"_s).toUtf8();
+    return QuestionFile(lines);
 }
 
 std::array<QRadioButton *, 4> Options(TForm11 &form)
@@ -120,7 +119,7 @@ void ScreenReaderSuite::answersAreAGroupOfFour()
 {
     QFETCH(QString, question);
     QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), FixtureFile(question)));
-    TForm11 form(RandomSource(0));
+    TForm11 form(QuestionsHere(), RandomSource(0));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -153,20 +152,21 @@ void ScreenReaderSuite::answersAreAGroupOfFour()
     QVERIFY(Accessible(form.Button1)->text(QAccessible::Description).isEmpty());
 }
 
-// Each of the 25 presses leaves the focus on Button1, which is then a new
-// accessible object (a reader drops a focus event for the object it holds as
-// focused already) named by its caption and described by the question now
-// on screen. The 26th press moves the focus to the window, where the result
-// is read, and Button1 describes no question any more.
+// Each press that brings a question leaves the focus on Button1, which is
+// then a new accessible object (a reader drops a focus event for the object
+// it holds as focused already) named by its caption and described by the
+// question now on screen. The press after the last question moves the focus
+// to the window, where the result is read, and Button1 describes no
+// question any more.
 void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
 {
-    TForm11 form(RandomSource(2));
+    TForm11 form(QuestionsHere(), RandomSource(2));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.Button1);
     QSet<QAccessible::Id> objects{QAccessible::uniqueId(Accessible(form.Button1))};
     QSet<QString> described;
-    for (int press = 1; press <= 25; ++press) {
+    for (int press = 1; press <= kQuestionCount; ++press) {
         PressKey(form, Qt::Key_Space);
         QCOMPARE(form.Flow().StepCount(), press);
         QCOMPARE(QApplication::focusWidget(), form.Button1);
@@ -179,7 +179,7 @@ void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
         QCOMPARE(button1->text(QAccessible::Description), u"Q%1"_s.arg(form.Flow().Current()));
         described.insert(button1->text(QAccessible::Description));
     }
-    QCOMPARE(described.size(), 25);
+    QCOMPARE(described.size(), kQuestionCount);
 
     PressKey(form, Qt::Key_Space);
     QVERIFY(form.Flow().Finished());
@@ -193,7 +193,7 @@ void ScreenReaderSuite::everyQuestionPresentedWithTheFocus()
 // describes the question for when the focus comes to it.
 void ScreenReaderSuite::noNewObjectWhereTheFocusIsNot()
 {
-    TForm11 form(RandomSource(3));
+    TForm11 form(QuestionsHere(), RandomSource(3));
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     PressKey(form, Qt::Key_Tab);
@@ -217,7 +217,7 @@ void ScreenReaderSuite::noNewObjectWhereTheFocusIsNot()
 // cut question's tooltip shows); over an option nothing happens to the hints.
 void ScreenReaderSuite::pointerBetweenTheOptionsIsOnTheOpenWindow()
 {
-    TForm11 form;
+    TForm11 form(QuestionsHere());
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QPoint between(form.RadioButton1->geometry().center().x(),

@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
-// What the window does when the question file fails it at start-up: the
-// message boxes themselves, and whether the window ever reaches the screen;
-// and a question file given to the program in place of Query.txt.
+// What the program does at its start, before any window is built: the
+// command line read and the question file loaded, or the words and the
+// status it ends with; and the box those words are said in.
 
-#include "form11.h"
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "program_start.h"
+#include "question_file_words.h"
+#include "question_files.h"
 #include "scratch_folder.h"
+#include "start_message.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 #include <optional>
 
@@ -28,65 +26,19 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct SeenBox
-{
-    bool seen = false;
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    int buttonCount = 0;
-    bool formOnScreen = true;
-    bool formReadAsShowing = true;   // what a screen reader is told
-};
-
-// Looks at the modal box as soon as it is up, then presses its OK button.
-void AnswerNextBox(SeenBox &seen, TForm11 &form)
-{
-    QTimer::singleShot(0, [&seen, &form] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen.seen = true;
-        seen.title = box->windowTitle();
-        seen.text = box->text();
-        seen.icon = box->icon();
-        seen.buttons = box->standardButtons();
-        seen.buttonCount = int(box->buttons().size());
-        seen.formOnScreen = form.windowHandle() && form.windowHandle()->isVisible();
-        seen.formReadAsShowing = !QAccessible::queryAccessibleInterface(&form)->state().invisible;
-        box->button(QMessageBox::Ok)->click();
-    });
-}
-
-// Shows the window, which is to show nothing but a box saying `text`, and
-// then end the program with the status of a failure.
-void ExpectBoxThenEnd(TForm11 &form, const QString &text)
-{
-    SeenBox box;
-    AnswerNextBox(box, form);
-    form.show();   // returns once the box is dismissed
-
-    QVERIFY(box.seen);
-    QCOMPARE(box.text, text);
-    QCOMPARE(box.title, u"tst_startup_failures"_s);   // the executable's own name
-    QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.buttons, QMessageBox::Ok);
-    QCOMPARE(box.buttonCount, 1);
-    QVERIFY(!box.formOnScreen);
-    QVERIFY(!box.formReadAsShowing);
-
-    // The end is already asked for: the first turn of the event loop ends
-    // the program, with the status of a failure.
-    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });   // a stuck test, not a hang
-    QCOMPARE(QCoreApplication::exec(), 1);
-    QVERIFY(!form.windowHandle() || !form.windowHandle()->isVisible());
-}
-
 QString Native(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
+
+// A whole test whose every question tells the file it came from.
+QByteArray QuestionsFrom(const QString &tellingLine)
+{
+    return QuestionFile(RepeatedRecord({tellingLine, u"+да"_s, u"-нет"_s, u"-нет"_s, u"-нет"_s}));
+}
+
+// %1: the current folder.
+const QString kMissingHere = NoQuestionFileSaid(u"Query.txt"_s, u"%1"_s) + u'.';
 
 } // namespace
 
@@ -97,18 +49,20 @@ class StartupFailuresSuite : public QObject
 private slots:
     void init();
     void cleanup();
+    void startArguments_data();
+    void startArguments();
     void missingFileEndsWithoutTheWindow_data();
     void missingFileEndsWithoutTheWindow();
     void documentEndsWithoutTheWindow_data();
     void documentEndsWithoutTheWindow();
-    void givenFileIsTheQuestionFile_data();
-    void givenFileIsTheQuestionFile();
     void givenFileThatFailsIsNamed_data();
     void givenFileThatFailsIsNamed();
 #ifdef Q_OS_LINUX
     // A file that opens and then fails to read: /proc has one, Windows none.
     void readErrorIsShownThenTheTestRuns();
 #endif
+    void startMessageBox_data();
+    void startMessageBox();
 
 private:
     std::optional<ScratchFolder> scratch_;
@@ -125,6 +79,64 @@ void StartupFailuresSuite::cleanup()
     scratch_.reset();
 }
 
+void StartupFailuresSuite::startArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("queryTxt");       // Query.txt, of its own questions, in the current folder
+    QTest::addColumn<bool>("runs");
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QString>("said");        // the refusal's first line; %1: the current folder
+    QTest::addColumn<QString>("firstLine");   // of the questions, when the test runs
+
+    const QStringList none;
+    QTest::newRow("none, Query.txt here") << none << true << true << 0 << QString() << u"из Query.txt"_s;
+    QTest::newRow("a file, Query.txt here") << QStringList{u"given.txt"_s} << true << true << 0 << QString()
+                                            << u"из given.txt"_s;
+    QTest::newRow("a file after --") << QStringList{u"--"_s, u"-given.txt"_s} << false << true << 0 << QString()
+                                     << u"из -given.txt"_s;
+    QTest::newRow("none, and no Query.txt") << none << false << false << 1 << kMissingHere << QString();
+    QTest::newRow("a missing file") << QStringList{u"Нет такого.txt"_s} << true << false << 1
+                                    << NoQuestionFileSaid(u"Нет такого.txt"_s, u"%1"_s) + u'.'
+                                    << QString();
+    QTest::newRow("a folder") << QStringList{u"Папка"_s} << true << false << 1
+                              << NoQuestionFileSaid(u"Папка"_s, u"%1"_s) + u'.' << QString();
+    QTest::newRow("two files") << QStringList{u"given.txt"_s, u"Query.txt"_s} << true << false << 1
+                               << u"Лишний аргумент «Query.txt»: программа читает один файл с вопросами."_s
+                               << QString();
+    QTest::newRow("an unknown option") << QStringList{u"-x"_s} << true << false << 1
+                                       << u"Неизвестный параметр «-x»."_s << QString();
+    QTest::newRow("--help") << QStringList{u"--help"_s} << true << false << 0
+                            << u"Использование: testirovanie [ФАЙЛ]"_s << QString();
+}
+
+void StartupFailuresSuite::startArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, queryTxt);
+    QFETCH(bool, runs);
+    QFETCH(int, exitStatus);
+    QFETCH(QString, said);
+    QFETCH(QString, firstLine);
+    if (queryTxt)
+        QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), QuestionsFrom(u"из Query.txt"_s)));
+    QVERIFY(WriteFixture(scratch_->FilePath(u"given.txt"_s), QuestionsFrom(u"из given.txt"_s)));
+    QVERIFY(WriteFixture(scratch_->FilePath(u"-given.txt"_s), QuestionsFrom(u"из -given.txt"_s)));
+    QVERIFY(QDir::current().mkdir(u"Папка"_s));
+
+    const ProgramStart start = PrepareStart(arguments);
+    QCOMPARE(start.Runs(), runs);
+    QCOMPARE(start.exitStatus, exitStatus);
+    QVERIFY2(start.readError.isEmpty(), qPrintable(start.readError));
+    if (runs) {
+        QVERIFY2(start.refusal.isEmpty(), qPrintable(start.refusal));
+        QCOMPARE(start.questions(1, 1), firstLine);
+        QCOMPARE(start.questions(kQuestionCount, kLinesPerQuestion), u"-нет"_s);
+    } else {
+        QCOMPARE(start.refusal.section(u'\n', 0, said.count(u'\n')), said.arg(Native(QDir::currentPath())));
+        QCOMPARE(start.questions(1, 1), QString());   // nothing was read
+    }
+}
+
 void StartupFailuresSuite::missingFileEndsWithoutTheWindow_data()
 {
     QTest::addColumn<int>("lookAlike");   // in the folder, from LookAlikes(); -1: none
@@ -139,14 +151,16 @@ void StartupFailuresSuite::missingFileEndsWithoutTheWindow()
 {
     QFETCH(int, lookAlike);
     const QString folder = Native(QDir::currentPath());
-    QString text = u"Нет файла с вопросами!\nФайл «Query.txt» искали в папке «%1»."_s.arg(folder);
+    QString text = kMissingHere.arg(folder);
     if (lookAlike >= 0) {
         const LookAlike present = LookAlikes().at(lookAlike);
         QVERIFY(WriteFixture(scratch_->FilePath(present.name), present.bytes));
         text = MissingWith(present, folder);
     }
-    TForm11 form;
-    ExpectBoxThenEnd(form, text);
+    const ProgramStart start = PrepareStart({});
+    QVERIFY(!start.Runs());
+    QCOMPARE(start.refusal, text);
+    QCOMPARE(start.exitStatus, 1);
 }
 
 void StartupFailuresSuite::documentEndsWithoutTheWindow_data()
@@ -163,37 +177,10 @@ void StartupFailuresSuite::documentEndsWithoutTheWindow()
     QFETCH(int, document);
     const DocumentAsQuestions named = DocumentsAsQuestions().at(document);
     QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), named.bytes));
-    TForm11 form;
-    ExpectBoxThenEnd(form, NotTextMessage(named, u"Query.txt"_s, Native(QDir::currentPath()), u"Query.txt"_s));
-}
-
-void StartupFailuresSuite::givenFileIsTheQuestionFile_data()
-{
-    QTest::addColumn<QString>("path");   // relative to the current folder
-
-    QTest::newRow("a file") << u"test.txt"_s;
-    QTest::newRow("a Cyrillic name with spaces, in a folder of its own") << u"Тесты 2026/Мой тест.txt"_s;
-}
-
-void StartupFailuresSuite::givenFileIsTheQuestionFile()
-{
-    QFETCH(QString, path);
-    // Query.txt here would end the program at once: it must not be read.
-    QVERIFY(WriteFixture(scratch_->FilePath(u"Query.txt"_s), ReadAll(DocumentPath("document.docx"))));
-    QVERIFY(QDir::current().mkpath(QFileInfo(path).path()));
-    QByteArray questions;
-    for (int q = 1; q <= 25; ++q)
-        questions += u"Вопрос из данного файла\n+да\n-нет\n-нет\n-нет\n"_s.toUtf8();
-    QVERIFY(WriteFixture(scratch_->FilePath(path), questions));
-
-    TForm11 form(RandomSource(1), QDir::current().absoluteFilePath(path));
-    SeenBox box;
-    AnswerNextBox(box, form);
-    form.show();
-    QVERIFY2(!box.seen, qPrintable(box.text));
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(form.Label1->text(), u"Вопрос из данного файла"_s);
+    const ProgramStart start = PrepareStart({});
+    QVERIFY(!start.Runs());
+    QCOMPARE(start.refusal, NotTextMessage(named, Native(QDir::currentPath())));
+    QCOMPARE(start.exitStatus, 1);
 }
 
 void StartupFailuresSuite::givenFileThatFailsIsNamed_data()
@@ -206,17 +193,18 @@ void StartupFailuresSuite::givenFileThatFailsIsNamed_data()
 
     QTest::newRow("a missing file with a Cyrillic name and spaces")
         << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << QString()
-        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1»."_s;
+        << NoQuestionFileSaid(u"Мой тест.txt"_s, u"%1"_s) + u'.';
     QTest::newRow("a folder") << u"Тесты 2026/Мой тест"_s << QByteArray() << true << QString()
-                              << u"Нет файла с вопросами!\nФайл «Мой тест» искали в папке «%1»."_s;
+                              << NoQuestionFileSaid(u"Мой тест"_s, u"%1"_s) + u'.';
     // The look-alikes of the given name are looked at as Query.txt's are.
     QTest::newRow("missing, beside a DOCX of its name")
         << u"Тесты 2026/Мой тест.txt"_s << QByteArray() << false << u"Мой тест.txt.docx"_s
-        << u"Нет файла с вопросами!\nФайл «Мой тест.txt» искали в папке «%1».\nФайл «Мой тест.txt.docx» — "_s
-               + DocumentWords("DOCX или ODT") + u'\n' + SaveAsTextWords(u"Мой тест.txt"_s);
+        << NoQuestionFileSaid(u"Мой тест.txt"_s, u"%1"_s) + u".\nФайл «Мой тест.txt.docx» — "_s
+               + QString::fromUtf16(kWordDocumentWords) + u'\n' + SaveAsTextSaid(u"Мой тест.txt"_s);
     DocumentAsQuestions docx = DocumentsAsQuestions().first();
     QTest::newRow("a DOCX") << u"Тесты 2026/Мой тест.docx"_s << docx.bytes << false << QString()
-                            << NotTextMessage(docx, u"Мой тест.docx"_s, u"%1"_s, u"Мой тест.txt"_s);
+                            << NotPlainTextSaid(u"Мой тест.docx"_s, u"%1"_s) + QString::fromUtf16(kWordDocumentWords)
+                                   + u'\n' + SaveAsTextSaid(u"Мой тест.txt"_s);
 }
 
 void StartupFailuresSuite::givenFileThatFailsIsNamed()
@@ -235,8 +223,10 @@ void StartupFailuresSuite::givenFileThatFailsIsNamed()
     if (!docxBeside.isEmpty())
         QVERIFY(WriteFixture(given.dir().filePath(docxBeside), ReadAll(DocumentPath("document.docx"))));
 
-    TForm11 form(RandomSource(), given.filePath());
-    ExpectBoxThenEnd(form, said.arg(Native(given.path())));
+    const ProgramStart start = PrepareStart({given.filePath()});
+    QVERIFY(!start.Runs());
+    QCOMPARE(start.refusal, said.arg(Native(given.path())));
+    QCOMPARE(start.exitStatus, 1);
 }
 
 #ifdef Q_OS_LINUX
@@ -244,26 +234,49 @@ void StartupFailuresSuite::readErrorIsShownThenTheTestRuns()
 {
     // Opens, then fails on the first read with an I/O error.
     QVERIFY(QFile::link(u"/proc/self/mem"_s, scratch_->FilePath(u"Query.txt"_s)));
-    TForm11 form;
-    SeenBox box;
-    AnswerNextBox(box, form);
-    form.show();
-
-    QVERIFY(box.seen);
-    QCOMPARE(box.title, u"tst_startup_failures"_s);
-    QCOMPARE(box.icon, QMessageBox::Critical);
-    QCOMPARE(box.buttonCount, 1);
-    QVERIFY2(box.text.startsWith(u"Ошибка чтения файла «Query.txt»"_s), qPrintable(box.text));
-    QVERIFY2(box.text.size() > u"Ошибка чтения файла «Query.txt»:\n"_s.size(),
-             "the system's reason is missing");
-    QVERIFY(!box.formOnScreen);   // the box comes before the window
-
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QCOMPARE(form.Flow().StepCount(), 1);
-    QVERIFY(form.RadioButton1->isVisible());
+    const ProgramStart start = PrepareStart({});
+    QVERIFY(start.Runs());
+    QCOMPARE(start.exitStatus, 0);
+    const QString opening = u"Ошибка чтения файла «Query.txt»:\n"_s;
+    QVERIFY2(start.readError.startsWith(opening), qPrintable(start.readError));
+    QVERIFY2(start.readError.size() > opening.size(), "the system's reason is missing");
 }
 #endif
+
+void StartupFailuresSuite::startMessageBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+
+    QTest::newRow("what ends the program") << kMissingHere.arg(u"/tmp"_s) << QMessageBox::NoIcon;
+    QTest::newRow("a read error") << u"Ошибка чтения файла «Query.txt»:\nInput/output error"_s
+                                  << QMessageBox::Critical;
+}
+
+void StartupFailuresSuite::startMessageBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QMessageBox::Icon, icon);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->windowTitle(), u"tst_startup_failures"_s);   // the executable's own name
+        QCOMPARE(box->icon(), icon);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
+        QCOMPARE(box->buttons().size(), 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTimer::singleShot(5000, [] {   // a stuck test, not a hang
+        if (QWidget *box = QApplication::activeModalWidget())
+            box->close();
+    });
+    ShowStartMessage(text, icon);   // returns once the box is dismissed
+    QVERIFY(seen);
+}
 
 QTEST_MAIN(StartupFailuresSuite)
 #include "tst_startup_failures.moc"

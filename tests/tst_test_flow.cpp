@@ -3,6 +3,7 @@
 // The test flow against a stand-in window, with a fixed seed.
 
 #include "fake_view.h"
+#include "question_files.h"
 #include "random_source.h"
 #include "test_flow.h"
 
@@ -15,29 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(LoadResult)
-
 namespace {
 
-// Question q reads "Q<q>"; its answers "A<q>" .. "D<q>" carry the markers given.
-QuestionLineTexts Fixture(const QString &markers = u"+---"_s)
-{
-    QuestionLineTexts cells;
-    for (int q = 1; q <= 25; ++q) {
-        cells[(q - 1) * 5] = u"Q%1"_s.arg(q);
-        for (int a = 0; a < 4; ++a)
-            cells[(q - 1) * 5 + 1 + a] = QString(markers.at(a)) + QChar(u'A' + a) + QString::number(q);
-    }
-    return cells;
-}
-
-TestFlow::Loader Serving(QuestionLineTexts cells, LoadResult result = {})
-{
-    return [cells, result](QuestionTable &table) {
-        table = QuestionTable(cells);
-        return result;
-    };
-}
 
 // The option that shows the answer starting with this letter, or 0.
 int OptionShowing(const FakeView &view, QChar letter)
@@ -60,8 +40,8 @@ double ChiSquare(const std::vector<int> &counts, int total)
 
 struct Run
 {
-    explicit Run(QuestionLineTexts cells = Fixture(), std::uint64_t seed = 7)
-        : random(seed), flow(view, random, Serving(std::move(cells)))
+    explicit Run(QuestionLineTexts cells = NumberedQuestions(), std::uint64_t seed = 7)
+        : random(seed), flow(view, random, QuestionTable(std::move(cells)))
     {
         flow.Start();
     }
@@ -87,9 +67,7 @@ private slots:
     void resultForEveryCount_data();
     void resultForEveryCount();
     void nothingChangesAfterTheResult();
-    void unusableFileIsReported_data();
-    void unusableFileIsReported();
-    void readErrorIsReportedAndTheTestGoesOn();
+    void partlyReadFileRunsToTheEnd();
     void shuffleGivesSixteenEquallyLikelyOrders();
     void firstQuestionIsUniform();
 };
@@ -116,7 +94,7 @@ void TestFlowSuite::wholeRunShowsEveryQuestionOnce_data()
 void TestFlowSuite::wholeRunShowsEveryQuestionOnce()
 {
     QFETCH(std::uint64_t, seed);
-    Run run(Fixture(), seed);
+    Run run(NumberedQuestions(), seed);
     QSet<QString> shown;
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
@@ -149,7 +127,7 @@ void TestFlowSuite::wholeRunShowsEveryQuestionOnce()
 void TestFlowSuite::ordersDifferBetweenSeeds()
 {
     const auto order = [](std::uint64_t seed) {
-        Run run(Fixture(), seed);
+        Run run(NumberedQuestions(), seed);
         QList<int> questions;
         for (int press = 1; press <= 25; ++press) {
             run.flow.NextQuestion();
@@ -198,7 +176,7 @@ void TestFlowSuite::scoring()
     QFETCH(QString, pick);
     QFETCH(int, correct);
 
-    Run run(Fixture(markers));
+    Run run(NumberedQuestions(markers));
     for (int press = 1; press <= 25; ++press) {
         run.flow.NextQuestion();
         if (!pick.isEmpty())
@@ -268,45 +246,16 @@ void TestFlowSuite::nothingChangesAfterTheResult()
     QCOMPARE(run.flow.CorrectCount(), 0);
 }
 
-void TestFlowSuite::unusableFileIsReported_data()
-{
-    QTest::addColumn<LoadResult>("loaded");
-    QTest::addColumn<QString>("opening");   // of the message
-
-    QTest::newRow("cannot open")
-        << LoadResult{LoadResult::Status::CannotOpen, u"Query.txt"_s, u"No such file"_s}
-        << u"Нет файла с вопросами!\nФайл «Query.txt» искали"_s;
-    QTest::newRow("a document")
-        << LoadResult{LoadResult::Status::NotText, u"Query.txt"_s, QString(), FileKind::ZipDocument}
-        << u"Файл с вопросами — не простой текст!\nФайл «Query.txt» в папке"_s;
-}
-
-void TestFlowSuite::unusableFileIsReported()
-{
-    QFETCH(LoadResult, loaded);
-    QFETCH(QString, opening);
-    FakeView view;
-    RandomSource random(1);
-    TestFlow flow(view, random, [loaded](QuestionTable &) { return loaded; });
-    flow.Start();
-    QCOMPARE(view.unusableFileReports.size(), 1);
-    QVERIFY2(view.unusableFileReports.first().startsWith(opening), qPrintable(view.unusableFileReports.first()));
-    QVERIFY(view.readErrorFile.isEmpty());
-}
-
-void TestFlowSuite::readErrorIsReportedAndTheTestGoesOn()
+// What a read error leaves: the first lines, the rest empty.
+void TestFlowSuite::partlyReadFileRunsToTheEnd()
 {
     QuestionLineTexts partial;
     partial[0] = u"Q1"_s;
     partial[1] = u"+A1"_s;
     FakeView view;
     RandomSource random(3);
-    TestFlow flow(view, random,
-                  Serving(partial, {LoadResult::Status::ReadError, u"Query.txt"_s, u"Input/output error"_s}));
+    TestFlow flow(view, random, QuestionTable(partial));
     flow.Start();
-    QVERIFY(view.unusableFileReports.isEmpty());
-    QCOMPARE(view.readErrorFile, u"Query.txt"_s);
-    QCOMPARE(view.readErrorReason, u"Input/output error"_s);
 
     for (int press = 1; press <= 26; ++press)
         flow.NextQuestion();
@@ -320,7 +269,7 @@ void TestFlowSuite::shuffleGivesSixteenEquallyLikelyOrders()
     std::map<QString, int> orders;
     constexpr int kDraws = 16000;
     for (int i = 0; i < kDraws; ++i) {
-        QuestionTable table(Fixture(u"abcd"_s));
+        QuestionTable table(NumberedQuestions(u"abcd"));
         ShuffleAnswers(table, 1, random);
         QString order;
         for (int line = 2; line <= 5; ++line)
@@ -350,7 +299,7 @@ void TestFlowSuite::firstQuestionIsUniform()
     std::vector<int> counts(25);
     constexpr int kRuns = 5000;
     for (std::uint64_t seed = 0; seed < kRuns; ++seed) {
-        Run run(Fixture(), seed);
+        Run run(NumberedQuestions(), seed);
         run.flow.NextQuestion();
         ++counts.at(run.flow.Current() - 1);
     }

@@ -70,12 +70,4 @@ public:
 
     // The option the user has checked, or 0 when none is.
     virtual int CheckedOption() const = 0;
-
-    // The question file cannot be opened, or is a document or a shortcut
-    // and not text: tell the user so, then end the program without ever
-    // showing the window.
-    virtual void ReportUnusableQuestionFile(const QString &message) = 0;
-    // Reading broke off after the file was opened; the test goes on with
-    // what was read.
-    virtual void ReportReadError(const QString &fileName, const QString &reason) = 0;
 };

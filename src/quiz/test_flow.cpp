@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "test_flow.h"
 
-#include "question_file_messages.h"
 #include "question_text.h"
 #include "quiz_view.h"
 #include "random_source.h"
@@ -54,8 +53,8 @@ void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random)
     }
 }
 
-TestFlow::TestFlow(QuizView &view, RandomSource &random, Loader loader)
-    : view_(view), random_(random), loader_(std::move(loader))
+TestFlow::TestFlow(QuizView &view, RandomSource &random, QuestionTable questions)
+    : view_(view), random_(random), questions_(std::move(questions))
 {
 }
 
@@ -65,19 +64,6 @@ void TestFlow::Start()
     random_.Reseed();
     stepCount_ = 0;
     correctCount_ = 0;
-
-    const LoadResult loaded = loader_(questions_);
-    switch (loaded.status) {
-    case LoadResult::Status::Loaded:
-        break;
-    case LoadResult::Status::CannotOpen:
-    case LoadResult::Status::NotText:
-        view_.ReportUnusableQuestionFile(UnusableQuestionFileReport(loaded));
-        break;
-    case LoadResult::Status::ReadError:
-        view_.ReportReadError(loaded.fileName, loaded.reason);
-        break;
-    }
 }
 
 void TestFlow::NextQuestion()

@@ -2,11 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
-#include "load_questions.h"
 #include "question_table.h"
 
 #include <array>
-#include <functional>
 
 class QuizView;
 class RandomSource;
@@ -20,14 +18,12 @@ inline constexpr char16_t kNextCaption[] = u"Следующий вопрос";
 // pairwise exchanges can give, each of them equally likely.
 void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random);
 
-// One test of 25 questions, from the window's first showing to its result.
+// One test of 25 questions, from the window's first showing to its result,
+// on the questions read before the window was built.
 class TestFlow
 {
 public:
-    using Loader = std::function<LoadResult(QuestionTable &)>;
-
-    TestFlow(QuizView &view, RandomSource &random,
-             Loader loader = [](QuestionTable &table) { return LoadQuestions(table); });
+    TestFlow(QuizView &view, RandomSource &random, QuestionTable questions);
 
     // The test start, run once when the window is first shown.
     void Start();
@@ -54,7 +50,6 @@ private:
 
     QuizView &view_;
     RandomSource &random_;
-    Loader loader_;
 
     QuestionTable questions_;
     std::array<bool, kQuestionCount> asked_{};

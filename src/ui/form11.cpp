@@ -3,22 +3,18 @@
 #include "form11.h"
 
 #include "answer_group.h"
-#include "application_title.h"
 #include "design_fonts.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
 #include "form11_places.h"
 #include "present_focus.h"
-#include "question_file_messages.h"
 #include "readable_colour.h"
 #include "shown_text.h"
-#include "start_message.h"
 #include "window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -29,8 +25,6 @@ namespace {
 
 constexpr int kHintPointSize = 20;
 constexpr int kEnlargedHintPointSize = 25;
-
-constexpr int kMissingFileExitStatus = 1;
 
 // Sets a widget's font to a size in points, on the design's grid of whole
 // pixels at the screen's logical resolution.
@@ -66,11 +60,6 @@ void ShowIn(QRadioButton &option, const ShownText &text)
     OfferWholeText(option, text);
 }
 
-QString Title()
-{
-    return ApplicationTitle(QCoreApplication::applicationFilePath());
-}
-
 // Qt hands the focus of a control it disables on to the next one in the tab
 // chain. After the result that is «Выход», and the next Space meant for
 // Button1 would end the program. The window itself keeps the focus instead,
@@ -102,9 +91,8 @@ QColor ColourOf(ResultColour colour, const QPalette &window)
 
 } // namespace
 
-TForm11::TForm11(RandomSource random, const QString &questionFile, QWidget *parent)
-    : QWidget(parent), random_(std::move(random)),
-      flow_(*this, random_, [questionFile](QuestionTable &table) { return LoadQuestions(table, questionFile); })
+TForm11::TForm11(QuestionTable questions, RandomSource random, QWidget *parent)
+    : QWidget(parent), random_(std::move(random)), flow_(*this, random_, std::move(questions))
 {
     PublishWindowAsDialog();
     static_cast<Form11Controls &>(*this) = CreateForm11Design(*this);
@@ -122,10 +110,8 @@ void TForm11::showEvent(QShowEvent *event)
         return;
     shownBefore_ = true;
     FormShow();
-    // The window is not on the screen yet, and stays off it when the
-    // question file is missing.
-    if (!testAttribute(Qt::WA_DontShowOnScreen))
-        CentreOnDesktop(*this);
+    // The window is not on the screen yet.
+    CentreOnDesktop(*this);
 }
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)
@@ -260,21 +246,4 @@ int TForm11::CheckedOption() const
         if (Option(option)->isChecked())
             return option;
     return 0;
-}
-
-void TForm11::ReportUnusableQuestionFile(const QString &message)
-{
-    ShowStartMessage(message);
-    // We are inside the window's first showing: keep it off the screen, and
-    // end as soon as the event loop starts.
-    setAttribute(Qt::WA_DontShowOnScreen);
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [] { QCoreApplication::exit(kMissingFileExitStatus); },
-        Qt::QueuedConnection);
-}
-
-void TForm11::ReportReadError(const QString &fileName, const QString &reason)
-{
-    QMessageBox::critical(nullptr, Title(),
-                          QuestionFileReadErrorMessage(fileName, reason));
 }

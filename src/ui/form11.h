@@ -18,9 +18,8 @@ class TForm11 : public QWidget, public Form11Controls, private QuizView
     Q_OBJECT
 
 public:
-    // `questionFile`: the file the questions are read from.
-    explicit TForm11(RandomSource random = RandomSource(),
-                     const QString &questionFile = QString::fromUtf16(kQuestionFileName),
+    // `questions`: the question file as read, before the window was built.
+    explicit TForm11(QuestionTable questions, RandomSource random = RandomSource(),
                      QWidget *parent = nullptr);
 
     // How long «Выход» takes to fade the window out.
@@ -48,8 +47,6 @@ private:
     void ShowQuestion(const QuestionScreen &screen) override;
     void ShowResult(const ResultScreen &screen) override;
     int CheckedOption() const override;
-    void ReportUnusableQuestionFile(const QString &message) override;
-    void ReportReadError(const QString &fileName, const QString &reason) override;
 
     RandomSource random_;
     TestFlow flow_;

@@ -29,9 +29,8 @@ protected:
 
 } // namespace
 
-void ShowStartMessage(const QString &text)
+void ShowStartMessage(const QString &text, QMessageBox::Icon icon)
 {
-    CentredBox box(QMessageBox::NoIcon, ApplicationTitle(QCoreApplication::applicationFilePath()),
-                   text, QMessageBox::Ok);
+    CentredBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok);
     box.exec();
 }

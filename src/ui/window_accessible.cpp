@@ -7,7 +7,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QWindow>
 
 namespace {
 
@@ -15,15 +14,6 @@ class WindowAccessible : public QAccessibleWidget
 {
 public:
     explicit WindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Dialog) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        const QWindow *onScreen = widget()->windowHandle();
-        if (!onScreen || !onScreen->isVisible())
-            state.invisible = true;
-        return state;
-    }
 };
 
 // The answers as a group, where the options are, and there only while they are.

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include "fixture_files.h"
+#include "question_files.h"
 #include "utf16_file.h"
 #include "windows1251_codec.h"
 
@@ -92,12 +93,10 @@ const Finding kSampleNote{Kind::SeveralCorrectAnswers, 8, 36};
 // for DOS text.
 QString PunctuatedTest()
 {
-    const QString record = u"Пушкин\u00A0— автор «Евгения Онегина», том № 1… „Ёлка“?\n"
-                           "+Ёж, щётка, «Юг», № 5 — ъ\n"
-                           "-«Ё» — «ё», №\u00A02\n"
-                           "-– «Да» –\n"
-                           "-Ёлочки: «», „“, ‘’ — №№\n"_s;
-    return record.repeated(kQuestionCount);
+    return QuestionFileText(RepeatedRecord({u"Пушкин\u00A0— автор «Евгения Онегина», том № 1… „Ёлка“?"_s,
+                                            u"+Ёж, щётка, «Юг», № 5 — ъ"_s, u"-«Ё» — «ё», №\u00A02"_s,
+                                            u"-– «Да» –"_s, u"-Ёлочки: «», „“, ‘’ — №№"_s}),
+                            u"\n");
 }
 
 } // namespace
@@ -224,7 +223,9 @@ void CheckFindingsSuite::findings_data()
     QTest::newRow("UTF-8 full of punctuation") << PunctuatedTest().toUtf8() << Findings{};
     // «Ё» in DOS is «ли» and a frame: a frame is no punctuation to pass over.
     QTest::newRow("Windows-1251 letters in quotes")
-        << Cp1251(u"Буква «Ё»?\n+«Ё»\n-«Ё», «Ё»\n-«Ё» — «Ё»\n-№ «Ё»\n"_s.repeated(kQuestionCount)) << Findings{};
+        << Cp1251(QuestionFileText(
+               RepeatedRecord({u"Буква «Ё»?"_s, u"+«Ё»"_s, u"-«Ё», «Ё»"_s, u"-«Ё» — «Ё»"_s, u"-№ «Ё»"_s}), u"\n"))
+        << Findings{};
 }
 
 void CheckFindingsSuite::findings()

@@ -17,6 +17,7 @@
 
 #include "fixture_files.h"
 #include "look_alikes.h"
+#include "question_file_words.h"
 #include "utf16_file.h"
 
 using namespace Qt::StringLiterals;
@@ -243,8 +244,8 @@ void CheckProcessSuite::readsQueryTxtInTheCurrentFolder()
         // The program's own box, line for line, then the system's reason.
         const QStringList lines = run.err.split(u'\n');
         QCOMPARE(lines.size(), 4);
-        QCOMPARE(lines.at(0), u"Нет файла с вопросами!"_s);
-        QCOMPARE(lines.at(1), u"Файл «Query.txt» искали в папке «"_s + QDir::toNativeSeparators(dir.path()) + u"»"_s + hint);
+        QCOMPARE(lines.at(0) + u'\n' + lines.at(1),
+                 NoQuestionFileSaid(u"Query.txt"_s, QDir::toNativeSeparators(dir.path())) + hint);
         QVERIFY2(lines.at(2).startsWith(u"«Query.txt»: "_s), qPrintable(run.err));
     }
 }
@@ -291,8 +292,7 @@ void CheckProcessSuite::documentNeedsAttention()
 
     const Run run = RunChecker({}, dir.path());
     QCOMPARE(run.status, 1);
-    QCOMPARE(run.out, NotTextMessage(named, u"Query.txt"_s, QDir::toNativeSeparators(dir.path()), u"Query.txt"_s)
-                          + u'\n');
+    QCOMPARE(run.out, NotTextMessage(named, QDir::toNativeSeparators(dir.path())) + u'\n');
     QVERIFY(run.err.isEmpty());
 }
 
@@ -301,15 +301,15 @@ void CheckProcessSuite::answerKey()
     const Run run = RunChecker({u"--list"_s, QStringLiteral(UTF8_SAMPLE_QUESTION_FILE)});
     QCOMPARE(run.status, 0);
     const QStringList blocks = run.out.trimmed().split(u"\n\n"_s);
-    QCOMPARE(blocks.size(), 25);
+    QCOMPARE(blocks.size(), kQuestionCount);
     QCOMPARE(blocks.first(), u"Вопрос 1: «Какая река самая длинная в Европе?»\n"
                              "  верно:    «Волга»\n"
                              "  неверно:  «Дунай»\n"
                              "  неверно:  «Днепр»\n"
                              "  неверно:  «Рейн»"_s);
-    for (int q = 1; q <= 25; ++q) {
+    for (int q = 1; q <= kQuestionCount; ++q) {
         const QStringList lines = blocks.at(q - 1).split(u'\n');
-        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.size(), kLinesPerQuestion);
         QVERIFY2(lines.first().startsWith(u"Вопрос %1: «"_s.arg(q)), qPrintable(lines.first()));
         QCOMPARE(int(lines.filter(u"  верно:"_s).size()), q == 8 ? 2 : 1);
     }

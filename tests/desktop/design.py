@@ -1,17 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """The window's design as the program's own sources hold it, for checks that
-must aim at a control or look at its part of the screen.
+must aim at a control or look at its part of the screen or write a whole
+test; and the words the suites expect the program to say of a question file
+it cannot use.
 
-The places, Button1's captions and the fade's length are the values that the
-compiler made of src/ui/form11_places.h, src/quiz/test_flow.h and
-src/ui/form11.h: design_values.cpp turns them into lines of text at compile
-time, and they are read here from the library it is built into, named by
-DESIGN_VALUES (CTest sets it). So a control moved or a caption changed in
-the sources changes for every check at once. They are read on first use, so
-that what imports the desktop harness without aiming at a control (the
-benchmarks) needs no such build. All values are in design pixels, at a scale
-of 1.
+The places, Button1's captions, the fade's length and the test's size are the
+values that the compiler made of src/ui/form11_places.h, src/quiz/test_flow.h,
+src/ui/form11.h and src/quiz/question_table.h, and the words are those of
+tests/support/question_file_words.h: design_values.cpp turns them into lines
+of text at compile time, and they are read here from the library it is built
+into, named by DESIGN_VALUES (CTest sets it). So a control moved or a caption
+changed in the sources changes for every check at once. They are read on
+first use, so that what imports the desktop harness without aiming at a
+control (the benchmarks) needs no such build. All places are in design
+pixels, at a scale of 1.
 """
 
 import os
@@ -75,6 +78,13 @@ def _read():
     v["START_CAPTION"] = text("StartCaption")
     v["NEXT_CAPTION"] = text("NextCaption")
     v["EXIT_FADE_SECONDS"] = numbers("ExitFadeMilliseconds", 1)[0] / 1000
+    # A test's questions, and the answers of each.
+    v["QUESTION_COUNT"] = numbers("QuestionCount", 1)[0]
+    v["ANSWER_COUNT"] = numbers("AnswerCount", 1)[0]
+    # The C++ suites' words, %1 and %2 where a file's name and folder go.
+    v["WORDS"] = {name: text(name + "Words") for name in (
+        "NoQuestionFile", "SearchedIn", "NotPlainText", "NotTextFile", "WordDocument", "SaveAsText",
+        "SaveInWord", "SaveInWriter")}
 
     def bottom(name):
         x, y, w, h = geometry[name]
@@ -133,6 +143,19 @@ def mark_of(x, y, w, h):
 def option_mark(name):
     """The place on an option's round mark in the design."""
     return mark_of(*_value("GEOMETRY")[name])
+
+
+def said(name, *fill):
+    """The words of that name, %1, %2 ... filled in with fill."""
+    text = _value("WORDS")[name]
+    for number, value in enumerate(fill, 1):
+        text = text.replace("%%%d" % number, value)
+    return text
+
+
+def save_as_text(name):
+    """The three lines on saving a document as plain text named name."""
+    return [said("SaveAsText", name), said("SaveInWord"), said("SaveInWriter")]
 
 
 def exit_fade():

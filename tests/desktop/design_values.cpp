@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 // The window's design values as the compiler has them, for the desktop
-// checks (design.py): the controls' places, Button1's captions and the
-// fade's length, made into lines of text ("Button1Geometry 248 400 177 25")
-// at compile time and kept as data in this file's object. design.py reads
+// checks (design.py): the controls' places, Button1's captions, the fade's
+// length and the test's size, made into lines of text ("Button1Geometry 248
+// 400 177 25") at compile time and kept as data in this file's object; with
+// them the words the suites expect the program to say of a question file it
+// cannot use (tests/support/question_file_words.h), so that the checks
+// compare with the same words as the C++ suites. design.py reads
 // them from the object itself: nothing is run, so the checks of the Windows
 // build, whose programs run only under Wine, read them the same way.
 
 #include "form11.h"
 #include "form11_places.h"
+#include "question_file_words.h"
+#include "question_table.h"
 #include "test_flow.h"
 
 #include <array>
@@ -74,7 +79,7 @@ public:
 
     // Zero after the last line, where design.py stops reading; a record that
     // outgrows the array is no constant expression and fails the build.
-    std::array<char, 2048> bytes{};
+    std::array<char, 4096> bytes{};
 
 private:
     constexpr void Put(char c) { bytes.at(size_++) = c; }
@@ -102,6 +107,16 @@ constexpr Record Design()
     r.Line("StartCaption").Text(kStartCaption);
     r.Line("NextCaption").Text(kNextCaption);
     r.Line("ExitFadeMilliseconds").Number(static_cast<int>(TForm11::kExitFade.count()));
+    r.Line("QuestionCount").Number(kQuestionCount);
+    r.Line("AnswerCount").Number(kAnswerCount);
+    r.Line("NoQuestionFileWords").Text(kNoQuestionFileWords);
+    r.Line("SearchedInWords").Text(kSearchedInWords);
+    r.Line("NotPlainTextWords").Text(kNotPlainTextWords);
+    r.Line("NotTextFileWords").Text(kNotTextFileWords);
+    r.Line("WordDocumentWords").Text(kWordDocumentWords);
+    r.Line("SaveAsTextWords").Text(kSaveAsTextWords);
+    r.Line("SaveInWordWords").Text(kSaveInWordWords);
+    r.Line("SaveInWriterWords").Text(kSaveInWriterWords);
     r.Line("");
     return r;
 }
@@ -109,5 +124,5 @@ constexpr Record Design()
 } // namespace
 
 // Of external linkage, so that the compiler keeps it in the object unused.
-extern const std::array<char, 2048> kDesignValues;
-constexpr std::array<char, 2048> kDesignValues = Design().bytes;
+extern const std::array<char, 4096> kDesignValues;
+constexpr std::array<char, 4096> kDesignValues = Design().bytes;

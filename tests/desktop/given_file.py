@@ -32,9 +32,11 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
 from exit_button import show_question
 from missing_file import application_title, read_box
+from quiz_run import file_bytes, same_record
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCX = os.path.join(HERE, "..", "documents", "document.docx")
@@ -43,14 +45,15 @@ QUESTION = "Вопрос из данного файла"
 USAGE = ["Использование: testirovanie [ФАЙЛ]",
          "Вопросы читаются из ФАЙЛА, а без него — из «Query.txt» в текущей папке. "
          "Имя файла, которое начинается с «-», пишите после «--»."]
-# The menu's words held together by no-break spaces.
-SAVE_AS_TEXT = ["в Word — «Файл» → «Сохранить\u00a0как», тип файла «Обычный\u00a0текст», затем кодировка "
-                "«Windows\u00a0(по\u00a0умолчанию)» или «Юникод\u00a0(UTF-8)»;",
-                "в LibreOffice Writer — «Файл» → «Сохранить\u00a0как», тип файла «Текст\u00a0(.txt)»."]
 
 
 def questions():
-    return ("%s\n+да\n-нет\n-нет\n-нет\n" % QUESTION).encode() * 25
+    return file_bytes(same_record(QUESTION, ["+да"] + ["-нет"] * (design.ANSWER_COUNT - 1)))
+
+
+def missing(name, folder):
+    """The box's first two lines for a file not there, the second with its end."""
+    return [design.said("NoQuestionFile"), design.said("SearchedIn", name, folder) + "."]
 
 
 def read_docx():
@@ -68,10 +71,8 @@ def arrange(case, session):
     if case == "docx_beside":
         with open(os.path.join(work, "Query.txt.docx"), "wb") as f:
             f.write(read_docx())
-        return [], ["Нет файла с вопросами!", "Файл «Query.txt» искали в папке «%s»." % shown(work),
-                    "Файл «Query.txt.docx» — это документ Word (или другой программы, формат DOCX или ODT), "
-                    "а не простой текст.",
-                    "Сохраните его как простой текст с именем «Query.txt»:"] + SAVE_AS_TEXT
+        return [], (missing("Query.txt", shown(work))
+                    + ["Файл «Query.txt.docx» — " + design.said("WordDocument")] + design.save_as_text("Query.txt"))
     with open(os.path.join(work, "Query.txt"), "wb") as f:
         f.write(read_docx())
     if case == "file":
@@ -84,19 +85,16 @@ def arrange(case, session):
             f.write(questions())
         return [shown(path)], None
     if case == "missing":
-        return [shown(os.path.join(folder, "Мой тест.txt"))], [
-            "Нет файла с вопросами!", "Файл «Мой тест.txt» искали в папке «%s»." % shown(folder)]
+        return [shown(os.path.join(folder, "Мой тест.txt"))], missing("Мой тест.txt", shown(folder))
     if case == "folder":
-        return [FOLDER], ["Нет файла с вопросами!", "Файл «%s» искали в папке «%s»." % (FOLDER, shown(work))]
+        return [FOLDER], missing(FOLDER, shown(work))
     if case == "document":
         path = os.path.join(folder, "Мой тест.docx")
         with open(path, "wb") as f:
             f.write(read_docx())
-        return [shown(path)], [
-            "Файл с вопросами — не простой текст!",
-            "Файл «Мой тест.docx» в папке «%s» — это документ Word (или другой программы, "
-            "формат DOCX или ODT), а не простой текст." % shown(folder),
-            "Сохраните его как простой текст с именем «Мой тест.txt»:"] + SAVE_AS_TEXT
+        return [shown(path)], ([design.said("NotPlainText"),
+                                design.said("NotTextFile", "Мой тест.docx", shown(folder)) + design.said("WordDocument")]
+                               + design.save_as_text("Мой тест.txt"))
     if case == "two_files":
         return ["test.txt", "Query.txt"], [
             "Лишний аргумент «Query.txt»: программа читает один файл с вопросами."] + USAGE

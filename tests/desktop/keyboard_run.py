@@ -17,7 +17,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from quiz_run import QUESTIONS, distinct_fixture, file_bytes, read_when_changed
+from quiz_run import distinct_fixture, file_bytes, read_when_changed
 import design
 from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
 
@@ -36,18 +36,18 @@ def main(argv):
         questions = {q for q, _ in fixture}
         seen = []
         label = tree.name(controls.Label1)
-        for press in range(1, QUESTIONS + 2):
+        for press in range(1, design.QUESTION_COUNT + 2):
             session.key("space")
             label = read_when_changed(tree, controls.Label1, label,
                                       "Label1 changing after Space number %d" % press)
-            if press <= QUESTIONS:
+            if press <= design.QUESTION_COUNT:
                 check(label in questions and label not in seen,
                       "Space number %d shows %r" % (press, label))
                 seen.append(label)
         result = label
         log("result: %r" % result)
         check(result.split("\n") == ["Тест завершен!", "Правильных ответов - 0", "Ваша Оценка - 0"],
-              "the result reads %r after %d questions with nothing picked" % (result, QUESTIONS))
+              "the result reads %r after %d questions with nothing picked" % (result, design.QUESTION_COUNT))
         check(controls.focused(window) is None, "after the result the focus is on %s" % controls.focused(window))
 
         for key in KEYS_AFTER_THE_RESULT:

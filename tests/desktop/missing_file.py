@@ -22,6 +22,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from desktop import SCREEN_H, SCREEN_W, Session, Tree, check, log, run_checks
 
 
@@ -68,8 +69,8 @@ def main(argv):
         check(session.app_running(), "the program ended while its message box was up")
 
         if session.accessibility:
-            ok = read_box(Tree(session), title, ["Нет файла с вопросами!",
-                                                 "Файл «Query.txt» искали в папке «%s»." % session.workdir])
+            ok = read_box(Tree(session), title, [design.said("NoQuestionFile"),
+                                                 design.said("SearchedIn", "Query.txt", session.workdir) + "."])
             dismissed = time.monotonic()
             session.click_at(*ok)
         else:

@@ -19,9 +19,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
 from desktop import Session, check, log, run_checks
+from quiz_run import file_bytes, same_record
 
 LETTERS = "Йогурт, Ёлка, щука, рыба"
-RECORD = [LETTERS + "?"] + ["-" + LETTERS] * 4
 
 _PITCH = design.GEOMETRY["RadioButton2"][1] - design.GEOMETRY["RadioButton1"][1]
 
@@ -51,7 +51,7 @@ def ink_height(shot, box):
 
 
 def main(argv):
-    questions = ("\r\n".join(RECORD * 25) + "\r\n").encode("cp1251")
+    questions = file_bytes(same_record(LETTERS + "?", ["-" + LETTERS] * design.ANSWER_COUNT), "cp1251")
     with Session(argv[1], questions, accessibility=False) as session:
         win = session.main_window_id()
         session.first_question(win, design.CAPTIONS)

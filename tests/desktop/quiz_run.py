@@ -2,17 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
 """Question files whose outcome is known in advance, and a person taking the test.
 
-A fixture is a list of 25 questions, each (question text, [four answer
-lines with their markers]). take_test() starts nothing: it drives a session
+A fixture is a list of the test's questions (design.QUESTION_COUNT), each
+(question text, [its design.ANSWER_COUNT answer lines with their markers]):
+the one place where the desktop checks make a question file. take_test() starts nothing: it drives a session
 already on screen through all 26 presses, reading each question off the
 accessibility tree as a screen reader would, and returns what it saw.
 """
 
 import design
 from desktop import Controls, check, log, wait_until
-
-QUESTIONS = 25
-
 
 def file_bytes(fixture, encoding="utf-8", line_end="\r\n"):
     lines = []
@@ -28,7 +26,7 @@ def distinct_fixture(double_correct=()):
     Questions listed in double_correct have a second answer marked "+".
     """
     fixture = []
-    for q in range(1, QUESTIONS + 1):
+    for q in range(1, design.QUESTION_COUNT + 1):
         answers = ["+Верный ответ %d" % q, "-Неверный ответ %d-а" % q,
                    "-Неверный ответ %d-б" % q, "-Неверный ответ %d-в" % q]
         if q in double_correct:
@@ -43,10 +41,18 @@ def all_or_none_fixture(all_marked):
     Whatever option is picked, exactly all_marked answers score.
     """
     fixture = []
-    for q in range(1, QUESTIONS + 1):
+    for q in range(1, design.QUESTION_COUNT + 1):
         marker = "+" if q <= all_marked else "-"
-        fixture.append(("Вопрос %d" % q, [marker + "Ответ %d.%d" % (q, k) for k in range(1, 5)]))
+        fixture.append(("Вопрос %d" % q, [marker + "Ответ %d.%d" % (q, k)
+                                          for k in range(1, design.ANSWER_COUNT + 1)]))
     return fixture
+
+
+def same_record(question, answers):
+    """Every question the same: its text, then its answer lines with their markers."""
+    if len(answers) != design.ANSWER_COUNT:
+        raise ValueError("%d answer lines for questions of %d answers" % (len(answers), design.ANSWER_COUNT))
+    return [(question, list(answers))] * design.QUESTION_COUNT
 
 
 def shown_caption(line):
@@ -72,7 +78,8 @@ def read_when_changed(tree, node, previous, what):
 
 
 def take_test(session, tree, fixture, choose, clicks=1):
-    """Presses Button1 26 times, picking an option before presses 2 to 26.
+    """Presses Button1 once for each question and once for the result,
+    picking an option before every press but the first.
 
     choose(press, question, captions) returns the option (1..4) to pick for
     the question on screen, or None to pick nothing. clicks=2 makes every
@@ -86,9 +93,9 @@ def take_test(session, tree, fixture, choose, clicks=1):
     seen.controls, seen.window = controls, window
 
     previous_label = tree.name(controls.Label1)
-    for press in range(1, QUESTIONS + 2):
+    for press in range(1, design.QUESTION_COUNT + 2):
         session.click_control(win, "Button1", clicks=clicks)
-        if press == QUESTIONS + 1:
+        if press == design.QUESTION_COUNT + 1:
             break
         question = read_when_changed(tree, controls.Label1, previous_label,
                                      "a new question after press %d" % press)
@@ -125,11 +132,11 @@ def take_test(session, tree, fixture, choose, clicks=1):
             if line.startswith("+"):
                 seen.correct_places.append(pick)
 
-    result = read_when_changed(tree, controls.Label1, previous_label, "the result after press 26")
+    result = read_when_changed(tree, controls.Label1, previous_label, "the result after the last press")
     log("result: %r" % result)
     log("correct picks landed on options %s" % sorted(set(seen.correct_places)))
-    check(len(seen.questions) == QUESTIONS and set(seen.questions) == set(by_question),
-          "%d distinct questions shown of %d" % (len(set(seen.questions)), QUESTIONS))
+    check(len(seen.questions) == design.QUESTION_COUNT and set(seen.questions) == set(by_question),
+          "%d distinct questions shown of %d" % (len(set(seen.questions)), design.QUESTION_COUNT))
     # Each answer lands on each option with chance 1/4: 25 questions with the
     # first answer line always in one place happen once in 4**24 runs.
     check(len(set(seen.first_line_places)) > 1,

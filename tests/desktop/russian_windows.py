@@ -22,14 +22,15 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from desktop import Session, check, log, run_checks
+from quiz_run import file_bytes, same_record
 
 # Every question alike, and its four answers too, so that the random order
 # shows nothing: every letter of the alphabet, and the capitals that reach
 # highest and lowest.
-RECORD = (["Съешь же ещё этих мягких французских булок, да выпей чаю! Йод, Ёж, Щука, Царь?"]
-          + ["-Ёж, щётка, «Юг», № 5, ъ; Йогурт и Дуб"] * 4)
-QUESTIONS = ("\r\n".join(RECORD * 25) + "\r\n").encode("cp1251")
+QUESTION = "Съешь же ещё этих мягких французских булок, да выпей чаю! Йод, Ёж, Щука, Царь?"
+ANSWER = "-Ёж, щётка, «Юг», № 5, ъ; Йогурт и Дуб"
 
 # The Unix locale Wine starts in (None: the harness's neutral one), and the
 # code page that makes of Windows.
@@ -40,7 +41,8 @@ STEPS = 2
 
 def screens(program, locale, code_page):
     """The client area's pixels at each of SCREENS, with Wine in locale."""
-    with Session(program, QUESTIONS, wine_locale=locale) as session:
+    questions = file_bytes(same_record(QUESTION, [ANSWER] * design.ANSWER_COUNT), "cp1251")
+    with Session(program, questions, wine_locale=locale) as session:
         win = session.main_window_id()
         seen = session.windows_code_page()
         log("Wine in %s: code page %d" % (locale or "the neutral locale", seen))
@@ -53,7 +55,7 @@ def screens(program, locale, code_page):
         session.rest_pointer(win, settle=0)
         shown.append(session.settled_region(client, differing_from=shown[-1]))
         # Keys, not clicks: clicks in one place would make double-clicks.
-        for _ in range(25):
+        for _ in range(design.QUESTION_COUNT):
             session.key("space")
             time.sleep(0.15)
         shown.append(session.settled_region(client, differing_from=shown[-1]))

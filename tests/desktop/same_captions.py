@@ -15,16 +15,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
 from desktop import Session, check, log, run_checks
+from quiz_run import file_bytes, same_record
 
 # Every question alike, and its four answers too, so that the random order
 # shows nothing.
-RECORD = ["Съешь же ещё этих мягких французских булок, да выпей чаю?"] + ["-Ёж, щётка, «Юг», № 5, ъ"] * 4
+QUESTION = "Съешь же ещё этих мягких французских булок, да выпей чаю?"
+ANSWER = "-Ёж, щётка, «Юг», № 5, ъ"
 
 
-def file_bytes(encoding, line_end):
-    return (line_end.join(RECORD * 25) + line_end).encode(encoding)
-
-
+def alike():
+    return same_record(QUESTION, [ANSWER] * design.ANSWER_COUNT)
 
 
 def first_question(session, questions):
@@ -42,8 +42,8 @@ def first_question(session, questions):
 def main(argv):
     program = argv[1]
     with Session(program, start=False) as session:
-        windows = first_question(session, file_bytes("cp1251", "\r\n"))
-        unicode = first_question(session, b"\xff\xfe" + file_bytes("utf-16-le", "\r\n"))
+        windows = first_question(session, file_bytes(alike(), "cp1251"))
+        unicode = first_question(session, b"\xff\xfe" + file_bytes(alike(), "utf-16-le"))
     log("captions compared: %s" % ("the same" if windows == unicode else "different"))
     check(windows == unicode, "the Windows-1251 and the UTF-16 file show different captions")
 

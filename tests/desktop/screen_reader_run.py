@@ -25,8 +25,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import design
 from desktop import Controls, Session, Tree, check, log, run_checks, wait_until
-from quiz_run import QUESTIONS, file_bytes
+from quiz_run import file_bytes
 from screen_reader import ScreenReader
 
 PICKED = 14
@@ -40,8 +41,8 @@ def fixture():
     marker = lambda q: "+" if q <= PICKED else "-"
     # The colon after the number: no question's text begins another's.
     return [("Вопрос номер %d: что выбрать?" % q,
-             [marker(q) + "Ответ %d.%d" % (q, k) for k in range(1, 5)])
-            for q in range(1, QUESTIONS + 1)]
+             [marker(q) + "Ответ %d.%d" % (q, k) for k in range(1, design.ANSWER_COUNT + 1)])
+            for q in range(1, design.QUESTION_COUNT + 1)]
 
 
 def main(argv):
@@ -76,10 +77,10 @@ def run(session, reader, questions):
     log("at the start: %r" % reader.spoken())
 
     heard = []
-    for press in range(1, QUESTIONS + 2):
+    for press in range(1, design.QUESTION_COUNT + 2):
         mark = len(reader.spoken())
         session.key("space")
-        if press == QUESTIONS + 1:
+        if press == design.QUESTION_COUNT + 1:
             break
         question = said(mark, "the question after press %d" % press,
                         lambda u: any(q in u for q in questions if q not in heard))
@@ -123,7 +124,8 @@ def run(session, reader, questions):
         # may be moving while the window's controls are read one by one.
         wait_until(lambda: "focused" in tree.states(controls.Button1), SPEECH_WAIT,
                    "Tab back to Button1")
-    check(len(heard) == QUESTIONS, "Orca said %d questions of %d" % (len(heard), QUESTIONS))
+    check(len(heard) == design.QUESTION_COUNT,
+          "Orca said %d questions of %d" % (len(heard), design.QUESTION_COUNT))
 
     mark_result = mark   # before the 26th press
     result = said(mark_result, "the result",

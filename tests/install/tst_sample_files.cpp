@@ -23,7 +23,7 @@ void SampleFilesSuite::utf8SampleIsUtf8WithLf()
 {
     const QByteArray bytes = ReadAll(UTF8_SAMPLE_QUESTION_FILE);
     QVERIFY2(!bytes.contains('\r'), "the UTF-8 sample has CR bytes");
-    QCOMPARE(bytes.count('\n'), 125);
+    QCOMPARE(bytes.count('\n'), kQuestionLineCount);
     QVERIFY(bytes.endsWith('\n'));
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8(bytes);

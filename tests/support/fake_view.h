@@ -49,9 +49,6 @@ public:
     using Screen = std::variant<StartScreen, QuestionScreen, ResultScreen>;
 
     std::vector<Screen> screens;
-    QStringList unusableFileReports;
-    QString readErrorFile;
-    QString readErrorReason;
 
     // What is on screen now; a test that expects another kind fails.
     template <typename Kind>
@@ -71,12 +68,6 @@ public:
     void ShowQuestion(const QuestionScreen &screen) override { Show(screen); }
     void ShowResult(const ResultScreen &screen) override { Show(screen); }
     int CheckedOption() const override { return checked_; }
-    void ReportUnusableQuestionFile(const QString &message) override { unusableFileReports << message; }
-    void ReportReadError(const QString &fileName, const QString &reason) override
-    {
-        readErrorFile = fileName;
-        readErrorReason = reason;
-    }
 
 private:
     // Every screen shows the options unchecked.
