@@ -125,6 +125,18 @@ def _alive(pid):
     return stat[stat.rindex(")") + 2] != "Z"
 
 
+def _write_cookie(path):
+    """An X authority file of one random cookie for any display of this
+    host (family "wild", no display number): the server's -auth file and
+    its clients' XAUTHORITY alike."""
+    def field(data):
+        return len(data).to_bytes(2, "big") + data
+    entry = ((0xFFFF).to_bytes(2, "big") + field(b"") + field(b"")
+             + field(b"MIT-MAGIC-COOKIE-1") + field(os.urandom(16)))
+    with open(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600), "wb") as f:
+        f.write(entry)
+
+
 def wine_wanted():
     return os.environ.get("DESKTOP_WINE") == "1"
 
@@ -221,9 +233,15 @@ class Session:
         os.mkdir(env["HOME"])
         self.env = env
 
+        # Only the session's own clients on its screen: a client from
+        # anywhere else that names the same display (a program of an ended
+        # session, Wine's helpers left behind in a prefix of their own)
+        # lacks the cookie and is refused, so no stray window shows here.
+        env["XAUTHORITY"] = os.path.join(self.scratch, "xauthority")
+        _write_cookie(env["XAUTHORITY"])
         self.display = ":" + self._read_from_fd(
-            ["Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-noreset", "-dpi", "96",
-             "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H)],
+            ["Xvfb", "-displayfd", "{fd}", "-auth", env["XAUTHORITY"], "-nolisten", "tcp",
+             "-noreset", "-dpi", "96", "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H)],
             "Xvfb", "xvfb.log")
         env["DISPLAY"] = self.display
         if not self.wine:
@@ -472,9 +490,11 @@ class Session:
 
     def close(self):
         """Stops every process started here, and whatever they started, by id."""
-        if self._wineserver is not None and self._wineserver.poll() is None:
+        if self._wineserver is not None:
             # What still runs in the prefix (Wine's own helpers, which are
-            # not our children) ends with it; then its server is waited for.
+            # not our children) ends with its server, ours or one that came
+            # before it (the prefix's making starts one): then the server is
+            # waited for.
             for word in ("--kill", "--wait"):
                 try:
                     subprocess.run(["wineserver", word], env=self.env, stdout=subprocess.DEVNULL,
