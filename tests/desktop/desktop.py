@@ -181,6 +181,13 @@ class Session:
         self.wine_locale = wine_locale
         check(not wine_locale or self.wine, "a locale of its own is for the Windows program")
         self.wine_registry = dict(wine_registry or {})
+        if self.wine:
+            # A helper of Wine's own has now and then crashed at a prefix's
+            # first start on a busy machine ("Unhandled page fault"), and
+            # Wine's crash dialog then stood on the screen beside the
+            # program's windows. No dialog: what the program does shows
+            # whatever becomes of Wine's helpers.
+            self.wine_registry.setdefault(r"HKCU\Software\Wine\WineDbg", {})["ShowCrashDialog"] = 0
         if wine_dpi:
             self.wine_registry.setdefault(r"HKCU\Control Panel\Desktop", {})["LogPixels"] = wine_dpi
         check(not self.wine_registry or self.wine, "a registry is for the Windows program")
