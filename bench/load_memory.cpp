@@ -3,8 +3,9 @@
 // Loads one question file and tells how much the process's peak resident
 // memory grew over what it held before the load.
 //
-// usage: load_memory FILE
-// prints: before_kib=B peak_kib=P
+// usage: load_memory FILE [--refused]
+// prints: before_kib=B peak_kib=P bound_kib=L, L the loader's byte bound
+// With --refused the file is one to be refused at the byte bound.
 
 #include "load_questions.h"
 
@@ -32,17 +33,20 @@ long StatusKib(const char *field)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: load_memory FILE\n");
+    const bool refused = argc == 3 && qstrcmp(argv[2], "--refused") == 0;
+    if (argc != 2 && !refused) {
+        std::fprintf(stderr, "usage: load_memory FILE [--refused]\n");
         return 2;
     }
     const long before = StatusKib("VmRSS:");
     QuestionTable table;
     const LoadResult result = LoadQuestions(table, QFile::decodeName(argv[1]));
-    if (result.status != LoadResult::Status::Loaded) {
-        std::fprintf(stderr, "load_memory: %s did not load\n", argv[1]);
+    const auto expected = refused ? LoadResult::Status::ReadError : LoadResult::Status::Loaded;
+    if (result.status != expected) {
+        std::fprintf(stderr, "load_memory: %s %s\n", argv[1], refused ? "was not refused" : "did not load");
         return 1;
     }
-    std::printf("before_kib=%ld peak_kib=%ld\n", before, StatusKib("VmHWM:"));
+    std::printf("before_kib=%ld peak_kib=%ld bound_kib=%lld\n", before, StatusKib("VmHWM:"),
+                static_cast<long long>(kQuestionFileByteLimit / 1024));
     return 0;
 }

@@ -198,16 +198,20 @@ def load_times(bench, fixtures, rounds):
     return {name: statistics.median(values) for name, values in pooled.items()}
 
 
-def load_peak(probe, path, runs):
-    """Median growth of a load's peak resident memory over what came before, in bytes."""
+def load_peak(probe, path, runs, refused=False):
+    """Median growth of a load's peak resident memory over what came before, in
+    bytes; with refused=True also the loader's byte bound, as the probe says it."""
     peaks = []
+    bound = None
     for _ in range(runs):
-        out = subprocess.run([probe, path], capture_output=True, text=True, timeout=120)
+        out = subprocess.run([probe, path] + (["--refused"] if refused else []),
+                             capture_output=True, text=True, timeout=120)
         if out.returncode != 0:
             sys.exit(f"{probe}: {out.stderr.strip()}")
         fields = dict(part.split("=") for part in out.stdout.split())
         peaks.append((int(fields["peak_kib"]) - int(fields["before_kib"])) * 1024)
-    return statistics.median(peaks)
+        bound = int(fields["bound_kib"]) * 1024
+    return (statistics.median(peaks), bound) if refused else statistics.median(peaks)
 
 
 def press_times(bench, rounds):
@@ -227,6 +231,23 @@ def load_average():
 
 
 LONG_LINE = 100_000_000   # the first line of the long-line files, in bytes
+
+
+def oversized(scratch, kind):
+    """A file the loader refuses at the byte bound: a link to /dev/zero, a
+    sparse file of 2 GB, or a gigabyte of letters without a line end."""
+    path = os.path.join(scratch, f"oversized_{kind}.txt")
+    if kind == "zero":
+        os.symlink("/dev/zero", path)
+    elif kind == "sparse":
+        with open(path, "wb") as f:
+            f.truncate(2_000_000_000)
+    else:
+        block = b"x" * MIB
+        with open(path, "wb") as f:
+            for _ in range(1024):
+                f.write(block)
+    return path
 
 
 def startup_rows(table, build, source, pairs, same):
@@ -299,6 +320,14 @@ def main():
                                  os.path.join(scratch, name + ".txt"), args.rounds)
                 table.add(label, f"{peak / MIB:.1f} MiB", f"{LONG_LINE / MIB:.1f} MiB the line",
                           f"{peak / LONG_LINE:.2f}", "< 4", peak / LONG_LINE < 4)
+            # Files refused at the byte bound, which the loader reads up to it
+            # and no further: the peak against the bound itself.
+            for label, path in (("refused: /dev/zero", oversized(scratch, "zero")),
+                                ("refused: 2 GB sparse file", oversized(scratch, "sparse")),
+                                ("refused: 1 GB without a line end", oversized(scratch, "one_line"))):
+                peak, bound = load_peak(os.path.join(bench, "load_memory"), path, args.rounds, refused=True)
+                table.add(label, f"{peak / MIB:.1f} MiB", f"{bound / MIB:.0f} MiB the bound",
+                          f"{peak / bound:.2f}", "<= 2", peak / bound <= 2)
         finally:
             shutil.rmtree(scratch, ignore_errors=True)
         print(f"one press of Button1 (offscreen): {args.rounds} runs ...", flush=True)

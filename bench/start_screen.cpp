@@ -9,6 +9,7 @@
 
 #include "desktop_centre.h"
 #include "form11_design.h"
+#include "platform_setup.h"
 #include "shown_text.h"
 #include "test_flow.h"
 #include "window_icon.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char *argv[])
 {
+    if (!SetUpPlatform(argc, argv))
+        return kNoWindowSystemStatus;
     QApplication app(argc, argv);
     UseProgramIcon();
     QWidget window;
@@ -29,6 +32,7 @@ int main(int argc, char *argv[])
                                  controls.RadioButton4})
         option->hide();
     window.winId();   // the placement wants the native window, not yet on the screen
+    FitToScreen(window);   // the benchmark's screen has room: nothing is left to shrink
     CentreOnDesktop(window);
     window.show();
     return app.exec();

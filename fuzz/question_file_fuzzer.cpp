@@ -4,11 +4,11 @@
 // byte-order mark. Beyond "no crash", every input must give 125 lines free
 // of line ends, and together they must be the file's first 125 lines with
 // nothing but CRs and Ctrl-Z tails taken out, whether or not the facts of
-// the reading are asked for: lines of UTF-16 units when what is read of the
-// file is valid UTF-16 behind its mark, each the very text of its units;
-// otherwise lines of bytes, each decoded so that encoding it again gives
-// back its bytes. The loader refuses an input that begins as a document
-// does, and loads every other.
+// the reading are asked for: behind a UTF-16 mark, lines of the text its
+// units make, a replacement mark for each damage; otherwise lines of
+// bytes, each decoded so that encoding it again gives back its bytes. The
+// loader refuses an input that begins as a document does, and loads every
+// other; cut by a byte limit, it keeps the lines that ended within it.
 
 #include "file_kind.h"
 #include "load_questions.h"
@@ -52,21 +52,45 @@ QByteArrayList ExpectedLines(QByteArrayView input)
     return lines;
 }
 
-// The units behind a UTF-16 mark, a last odd byte left out.
-QString Utf16Units(QByteArrayView input)
-{
-    const bool bigEndian = input.startsWith("\xFE\xFF");
-    QString units;
-    for (qsizetype i = 2; i + 1 < input.size(); i += 2) {
-        const uchar a = uchar(input[i]), b = uchar(input[i + 1]);
-        units += QChar(char16_t(bigEndian ? a << 8 | b : b << 8 | a));
-    }
-    return units;
-}
-
 bool HasUtf16Mark(QByteArrayView input)
 {
     return input.startsWith("\xFF\xFE") || input.startsWith("\xFE\xFF");
+}
+
+// The text behind a UTF-16 mark as the rules read it, written plainly over
+// the whole file: two bytes a unit; a byte after which the next four are a
+// CR LF standing one byte off the units is a replacement mark, and that CR
+// LF ends its line; a surrogate without its other half, and a last odd
+// byte, are a replacement mark each.
+QString Utf16Text(QByteArrayView input)
+{
+    const bool bigEndian = input.startsWith("\xFE\xFF");
+    const QByteArrayView crLfOff = bigEndian ? QByteArrayView("\0\r\0\n", 4) : QByteArrayView("\r\0\n\0", 4);
+    QString units;
+    qsizetype i = 2;
+    for (; i + 1 < input.size(); i += 2) {
+        if (i + 5 <= input.size() && input.sliced(i + 1, 4) == crLfOff) {
+            units += QChar(QChar::ReplacementCharacter);
+            units += u"\r\n";
+            i += 3;
+            continue;
+        }
+        const uchar a = uchar(input[i]), b = uchar(input[i + 1]);
+        units += QChar(char16_t(bigEndian ? a << 8 | b : b << 8 | a));
+    }
+    const bool oddByte = i < input.size();
+    QString text;
+    for (qsizetype k = 0; k < units.size(); ++k) {
+        if (units[k].isHighSurrogate() && k + 1 < units.size() && units[k + 1].isLowSurrogate()) {
+            text += units[k];
+            text += units[++k];
+        } else {
+            text += units[k].isSurrogate() ? QChar(QChar::ReplacementCharacter) : units[k];
+        }
+    }
+    if (oddByte)
+        text += QChar(QChar::ReplacementCharacter);
+    return text;
 }
 
 // How many units make up the first 125 lines, their LFs included.
@@ -80,35 +104,13 @@ qsizetype UnitsOf125Lines(const QString &units)
     return units.size();
 }
 
-// Whether a surrogate stands alone; one at the very end may yet be followed.
-bool HasLoneSurrogate(QStringView units, bool atTheEnd)
-{
-    for (qsizetype i = 0; i < units.size(); ++i) {
-        if (units[i].isLowSurrogate())
-            return true;
-        if (units[i].isHighSurrogate()) {
-            if (i + 1 == units.size())
-                return atTheEnd;
-            if (!units[i + 1].isLowSurrogate())
-                return true;
-            ++i;
-        }
-    }
-    return false;
-}
-
 // The first 125 lines of a file that reads as UTF-16, or nothing.
 std::optional<QStringList> ExpectedUtf16Lines(QByteArrayView input)
 {
     if (!HasUtf16Mark(input))
         return std::nullopt;
-    const QString units = Utf16Units(input);
-    const qsizetype read = UnitsOf125Lines(units);
-    // A file that ends before its 125th line must end on a whole unit.
-    const bool endsInsideAUnit = input.size() % 2 != 0 && units.first(read).count(u'\n') < kQuestionLineCount;
-    if (endsInsideAUnit || HasLoneSurrogate(QStringView(units).first(read), true))
-        return std::nullopt;
-    QStringList lines = units.first(read).split(u'\n');
+    const QString text = Utf16Text(input);
+    QStringList lines = text.first(UnitsOf125Lines(text)).split(u'\n');
     while (lines.size() > kQuestionLineCount)
         lines.removeLast();
     for (QString &line : lines) {
@@ -126,12 +128,8 @@ std::optional<QStringList> ExpectedUtf16Lines(QByteArrayView input)
 // reader may stop there.
 bool SettledWithin(QByteArrayView prefix)
 {
-    if (HasUtf16Mark(prefix)) {
-        const QString units = Utf16Units(prefix);
-        const qsizetype read = UnitsOf125Lines(units);
-        if (!HasLoneSurrogate(QStringView(units).first(read), false))
-            return units.first(read).count(u'\n') == kQuestionLineCount;
-    }
+    if (HasUtf16Mark(prefix))
+        return Utf16Text(prefix).count(u'\n') >= kQuestionLineCount;
     return std::count(prefix.begin(), prefix.end(), '\n') >= kQuestionLineCount;
 }
 
@@ -174,7 +172,7 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
     const SplitLines split = SplitQuestionLines(input);
     const std::optional<QStringList> utf16 = ExpectedUtf16Lines(input);
     if ((split.units != LineUnits::Bytes) != utf16.has_value())
-        Fail(utf16 ? "a file of valid UTF-16 was not read as UTF-16" : "a file was read as UTF-16 that is none", 0);
+        Fail(utf16 ? "a file with the UTF-16 mark was not read as UTF-16" : "a file was read as UTF-16 that is none", 0);
 
     QuestionLineTexts cells;
     if (utf16) {
@@ -244,9 +242,9 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
     qint64 lineFeeds = 0;
     bool lastLineUnended = false;
     if (utf16) {
-        const QString units = Utf16Units(input);
-        lineFeeds = units.count(u'\n');
-        lastLineUnended = !units.isEmpty() && !units.endsWith(u'\n');
+        const QString text = Utf16Text(input);
+        lineFeeds = text.count(u'\n');
+        lastLineUnended = !text.isEmpty() && !text.endsWith(u'\n');
     } else {
         lineFeeds = std::count(input.begin(), input.end(), '\n');
         lastLineUnended = !input.isEmpty() && input.back() != '\n';
@@ -256,12 +254,23 @@ void CheckFile(QByteArrayView input, qsizetype chunk)
         Fail("the reading facts miscount the file's lines", 0);
 
     // With a limit inside the file: whatever does not settle its 125 lines
-    // within the limit is cut there and reported.
+    // within the limit is cut there and reported, the lines that ended
+    // within it kept, the one it cuts left empty.
     const qint64 limit = qint64(input.size() / 2);
     const bool fits = input.size() <= limit || SettledWithin(input.first(limit));
     const QuestionTable cut = Read(input, limit, fits ? LoadResult::Status::Loaded
                                                       : LoadResult::Status::ReadError);
-    const QuestionLineTexts cutCells = fits ? cells : ParseQuestionFile(input.first(limit));
+    QuestionLineTexts cutCells = cells;
+    if (!fits) {
+        const QByteArrayView within = input.first(limit);
+        SplitLines kept = SplitQuestionLines(within);
+        const qsizetype ended = HasUtf16Mark(within) ? Utf16Text(within).count(u'\n')
+                                                     : std::count(within.begin(), within.end(), '\n');
+        if (ended < kQuestionLineCount) {
+            std::visit([ended](auto &lines) { lines[std::size_t(ended)] = {}; }, kept.lines);
+        }
+        cutCells = DecodeQuestionLines(kept);
+    }
     for (int i = 0; i < kQuestionLineCount; ++i) {
         if (Cell(cut, i) != cutCells[i])
             Fail("a limited read kept other lines than the bytes within the limit", i);
@@ -275,8 +284,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArrayView input(reinterpret_cast<const char *>(data), qsizetype(size));
     const qsizetype chunk = 1 + (size > 0 ? data[0] % 61 : 0);
     CheckFile(input, chunk);
-    // Each UTF-16 mark in front: most inputs then read as UTF-16, those
-    // with a lone surrogate or an odd length by the rules for bytes.
+    // Each UTF-16 mark in front: every input then reads as UTF-16, its
+    // damage as replacement marks.
     for (const char *mark : {"\xFF\xFE", "\xFE\xFF"})
         CheckFile(QByteArray(mark) + input.toByteArray(), chunk);
     return 0;

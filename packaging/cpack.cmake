@@ -61,7 +61,8 @@ if(TESTIROVANIE_SELF_CONTAINED)
     list(APPEND CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION
         /usr/share/applications /usr/share/icons /usr/share/icons/hicolor
         /usr/share/icons/hicolor/scalable /usr/share/icons/hicolor/scalable/apps
-        /usr/share/man /usr/share/man/man1 /usr/share/metainfo)
+        /usr/share/man /usr/share/man/man1 /usr/share/man/ru /usr/share/man/ru/man1
+        /usr/share/metainfo)
     set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
     set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
     # Which install component each generator packs: the /usr tree, or the

@@ -8,11 +8,14 @@ set(portable COMPONENT portable EXCLUDE_FROM_ALL)
 install(TARGETS testirovanie testirovanie-check RUNTIME DESTINATION . ${portable})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/Query.txt DESTINATION . ${portable})
 install(FILES ${PROJECT_SOURCE_DIR}/examples/utf8/Query.txt DESTINATION utf8 ${portable})
-install(FILES ${PROJECT_SOURCE_DIR}/README.md testirovanie.svg DESTINATION . ${portable})
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${TESTIROVANIE_GUIDE_SOURCE} testirovanie.svg DESTINATION . ${portable})
+install(FILES ${TESTIROVANIE_GUIDE_PICTURES} DESTINATION rukovodstvo ${portable})
 install(FILES copyright DESTINATION . RENAME copyright.txt ${portable})
 install(FILES ${PROJECT_SOURCE_DIR}/COPYING DESTINATION . RENAME COPYING.txt ${portable})
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/testirovanie.1 ${CMAKE_CURRENT_BINARY_DIR}/testirovanie-check.1
         DESTINATION man ${portable})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/ru/testirovanie.1 ${CMAKE_CURRENT_BINARY_DIR}/ru/testirovanie-check.1
+        DESTINATION man/ru ${portable})
 # The menu entry, and the script that puts it into the user's own menu with
 # the unpacked folder's place written in.
 install(FILES testirovanie-portable.desktop DESTINATION . RENAME testirovanie.desktop ${portable})

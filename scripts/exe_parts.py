@@ -12,6 +12,8 @@ plugin or bundled library), the cross compiler's library folders the
 run-time and the Windows import libraries (for Linux: the C library and
 Debian's static archives, by library). A part from anywhere else fails
 the run, naming it, rather than being counted as something it is not.
+The carried fonts are named as the build lists them, in carried_fonts.txt
+in the build tree.
 Uninitialised data takes no room in the file and is left out; what the map
 does not account for (the file's headers, alignment) is the difference to
 the file's size. With --top N it also lists the N object files that bring
@@ -58,8 +60,10 @@ LINUX_LIBRARIES = {"libxkbcommon": "xkbcommon", "libdbus-1": "libdbus", "libxcb"
                    "libfreetype": "FreeType", "libpng16": "libpng", "libz": "zlib",
                    "libbrotlicommon": "Brotli", "libbrotlidec": "Brotli"}
 LINUX_RUN_TIME = "C run-time (glibc, libgcc)"
-LINUX_RUN_TIME_LIBRARIES = {"libc.a", "libm.a", "libm-2.36.a", "libmvec.a", "libpthread.a", "libdl.a",
+LINUX_RUN_TIME_LIBRARIES = {"libc.a", "libm.a", "libmvec.a", "libpthread.a", "libdl.a",
                             "librt.a", "libgcc.a", "libgcc_eh.a"}
+# libm.a is a linker script naming the archive of glibc's version, libm-2.36.a say.
+GLIBC_LIBM = re.compile(r"libm-\d+(\.\d+)+\.a")
 RUN_TIME_LIBRARIES = {"libgcc.a", "libgcc_eh.a", "libwinpthread.a", "libpthread.a", "libmingw32.a", "libmingwex.a",
                       "libmsvcrt.a", "libmoldname.a"}
 
@@ -97,6 +101,12 @@ class Places:
         self.run_time = self._library_folders(compiler)
         # The self-contained Linux program, rather than the Windows one.
         self.linux = linux
+        # The faces the build carries, as its CMake listed them.
+        self.carried_list = os.path.join(self.build, "carried_fonts.txt")
+        self.carried = None
+        if os.path.isfile(self.carried_list):
+            with open(self.carried_list) as f:
+                self.carried = [line.strip() for line in f if line.strip()]
 
     @staticmethod
     def _library_folders(compiler):
@@ -134,8 +144,9 @@ class Places:
         if name.endswith(".res"):
             return "the program's icon and version"
         if "carried_fonts" in path:
-            return ("the carried fonts (Z003, Liberation Sans, DejaVu Sans)" if self.linux
-                    else "the carried fonts (Z003, Liberation Sans)")
+            if not self.carried:
+                raise SystemExit("the map has carried fonts, and %s names none" % self.carried_list)
+            return "the carried fonts (%s)" % ", ".join(self.carried)
         library = re.fullmatch(r"lib(.+)\.a", name)
         if library:
             return "the program's own: " + library.group(1)
@@ -175,7 +186,7 @@ class Places:
     def _linux_run_time(name, origin):
         if name in ("libstdc++.a", "libsupc++.a"):
             return "libstdc++"
-        if name in LINUX_RUN_TIME_LIBRARIES or name.endswith(".o"):
+        if name in LINUX_RUN_TIME_LIBRARIES or GLIBC_LIBM.fullmatch(name) or name.endswith(".o"):
             return LINUX_RUN_TIME
         if linux_library(name):
             return linux_library(name)

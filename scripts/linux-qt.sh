@@ -34,10 +34,13 @@ options=(
     -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_xml=OFF
     -DFEATURE_printsupport=OFF -DFEATURE_concurrent=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF -DINPUT_opengl=no
-    # The X platform alone, through xcb without Xlib: linked statically,
-    # Xlib's XCloseDisplay frees what it does not own when Qt ends (abort,
-    # "double free or corruption"). Without Xlib Qt names a window only by
-    # _NET_WM_NAME; src/ui/window_name_x11.cpp adds WM_NAME.
+    # Qt 6.4: the X platform alone, through xcb without Xlib. Linked
+    # statically with Qt 6.4.2's xcb_xlib, Xlib's XCloseDisplay frees what it
+    # does not own when Qt ends (abort, "double free or corruption").
+    # Without Xlib Qt names a window only by _NET_WM_NAME, and
+    # src/app/window_name_x11.cpp adds WM_NAME. With a Qt that ends cleanly
+    # with Xlib linked in (the desktop suite on the self-contained program,
+    # scripts/linux.sh, ends every run with status 0), both could go.
     -DFEATURE_xcb=ON -DFEATURE_xcb_xlib=OFF -DFEATURE_xlib=OFF -DFEATURE_xkbcommon=ON
     -DFEATURE_eglfs=OFF -DFEATURE_linuxfb=OFF -DFEATURE_vnc=OFF -DFEATURE_directfb=OFF
     -DFEATURE_libinput=OFF -DFEATURE_evdev=OFF -DFEATURE_tslib=OFF -DFEATURE_mtdev=OFF
@@ -58,9 +61,10 @@ source "$root/scripts/qt-switched-off.sh"
 # What the Linux platform needs of the Windows build's list: the Fusion
 # style (Qt's own on Linux, which the Debian build draws with) and the XML
 # stream classes (D-Bus introspection, for the screen readers); and
-# gestures, without which Qt 6.4's xcb input code does not compile; and
-# the MDI area, whose background the desktop checks take as the system's
-# workspace colour (tests/desktop/system_colours.cpp).
+# gestures (Qt 6.4: its xcb input code does not compile without them; a Qt
+# that builds with gestures switched off lets them go); and the MDI area,
+# whose background the desktop checks take as the system's workspace colour
+# (tests/desktop/system_colours.cpp).
 kept_on_linux=" style_fusion xmlstream xmlstreamreader xmlstreamwriter gestures mdiarea "
 for feature in "${switched_off[@]}"; do
     [[ "$kept_on_linux" == *" $feature "* ]] || options+=("-DFEATURE_$feature=OFF")

@@ -64,6 +64,11 @@ entry=/usr/share/applications/testirovanie.desktop
 [[ $(dpkg -S "$program") == testirovanie:* ]] || fail "$program does not come from the package"
 checker=/usr/bin/testirovanie-check
 [[ $(dpkg -S "$checker") == testirovanie:* ]] || fail "$checker does not come from the package"
+# A teacher on a Russian desktop gets the Russian manual pages.
+for page in testirovanie testirovanie-check; do
+    MANWIDTH=80 man -L ru -E UTF-8 "$page" 2>&1 | grep -q "ОПИСАНИЕ" \
+        && echo "man -L ru $page: the Russian page" || fail "man -L ru $page does not show the Russian page"
+done
 echo "== $checker on the installed sample"
 "$checker" /usr/share/testirovanie/Query.txt || fail "$checker does not find the installed sample ready"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Testirovanie developers
-# Takes docs/screenshot.png: the real program on a private desktop (the
+# Takes docs/rukovodstvo/okno-linux.png: the real program on a private desktop (the
 # tests' own, tests/desktop/desktop.py), showing the first question of the
-# sample test. With --windows, docs/screenshot-windows.png of the Windows
+# sample test. With --windows, docs/rukovodstvo/okno-windows.png of the Windows
 # program under Wine.
 # usage: scripts/screenshot.sh [--windows] [OUTPUT.png]
 #   (needs a build in build/, or for --windows in build-windows/)
@@ -11,14 +11,14 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${BUILD_DIR:-$root/build}
 program=$build/src/app/testirovanie
-default_output=$root/docs/screenshot.png
+default_output=$root/docs/rukovodstvo/okno-linux.png
 job=screenshot
 if [[ ${1:-} == --windows ]]; then
     shift
     export DESKTOP_WINE=1
     build=${WINDOWS_BUILD_DIR:-$root/build-windows}
     program=$build/testirovanie.exe
-    default_output=$root/docs/screenshot-windows.png
+    default_output=$root/docs/rukovodstvo/okno-windows.png
     job=screenshot-windows
 fi
 "$root/scripts/install-packages.sh" --for "$job"

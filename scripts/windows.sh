@@ -37,6 +37,12 @@ fi
 
 (cd "$build_dir" && cpack -G ZIP)
 ls -l "$build_dir"/testirovanie-*-windows-x86_64.zip
+# The teacher's guide at the top of the unpacked folder, its pictures beside it.
+unpacked=$(mktemp -d)
+python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extractall(sys.argv[2])' \
+    "$build_dir"/testirovanie-*-windows-x86_64.zip "$unpacked"
+python3 "$root/tests/scripts/guide_links.py" "$unpacked"/testirovanie-*/rukovodstvo-uchitelya.html
+rm -rf "$unpacked"
 
 # What the program is made of, and the bounds on what a user downloads.
 exe="$build_dir/testirovanie.exe"

@@ -4,11 +4,16 @@
 // folder of its own, loaded by the real loader into the real window: whatever
 // the bytes, no message comes up and the whole test of 25 questions runs.
 
+#include "empty_boxes.h"
 #include "fixture_files.h"
 #include "form11.h"
+#include "program_fonts.h"
+#include "question_text.h"
 #include "questions_here.h"
 #include "random_source.h"
+#include "report_text.h"
 #include "scratch_folder.h"
+#include "shown_text.h"
 #include "test_flow.h"
 #include "thread_cpu_time.h"
 
@@ -53,7 +58,7 @@ constexpr qsizetype kLongerThanShown = 40'000;
 
 } // namespace
 
-class BadQuestionFilesSuite : public QObject
+class BadQuestionFilesSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
@@ -63,6 +68,8 @@ private slots:
     void wholeTestRuns_data();
     void wholeTestRuns();
     void lineLongerThanShownShowsAtOnce();
+    void optionsDrawnAsTheAnswerKeySays_data();
+    void optionsDrawnAsTheAnswerKeySays();
 
 private:
     std::optional<ScratchFolder> scratch_;
@@ -192,6 +199,65 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
     QVERIFY2(handedAnswer.size() >= 500 && handedAnswer.size() < answerText.size(),
              qPrintable(QString::number(handedAnswer.size())));
     QVERIFY2(!handedAnswer.back().isHighSurrogate(), "the cut splits a character in two");
+}
+
+void BadQuestionFilesSuite::optionsDrawnAsTheAnswerKeySays_data()
+{
+    QTest::addColumn<QStringList>("answers");   // answer lines, markers included
+    QTest::addColumn<bool>("reordered");        // some answer is not drawn as stored
+
+    QTest::newRow("an override makes 21 look like 12")
+        << QStringList{u"+\u202E21"_s, u"-12"_s, u"-\u202E7"_s, u"-7"_s} << true;
+    QTest::newRow("an isolate, an embedding and marks")
+        << QStringList{u"+a\u2067b c\u2069d"_s, u"-\u200Fx"_s, u"-\u061C5"_s, u"-\u202B1 2\u202C"_s} << true;
+    QTest::newRow("Hebrew and digits") << QStringList{u"+\u05D0\u05D1 12"_s, u"-ab"_s, u"-cd"_s, u"-ef"_s} << true;
+    QTest::newRow("Russian") << QStringList{u"+Волга"_s, u"-Дунай"_s, u"-Днепр"_s, u"-Рейн"_s} << false;
+}
+
+void BadQuestionFilesSuite::optionsDrawnAsTheAnswerKeySays()
+{
+    // What the checker's answer key (--list) shows of each answer is what
+    // the window draws: each option, drawn, is the key's text drawn in the
+    // order it is listed, as a terminal shows it.
+    QFETCH(QStringList, answers);
+    QFETCH(bool, reordered);
+    const QByteArray record = (u"Вопрос\n"_s + answers.join(u'\n') + u'\n').toUtf8();
+    QVERIFY(WriteQuestionFile(scratch_->FilePath(u"Query.txt"_s), record.repeated(25)));
+    const QuestionTable table = QuestionsHere();
+    QStringList key;
+    for (const QString &line : AnswerKeyText(table).split(u"\n\n"_s).first().split(u'\n').mid(1))
+        key << line.section(u'«', 1).chopped(1);
+    QCOMPARE(key.size(), 4);
+
+    TForm11 form(table, RandomSource(7));
+    ShowWithoutMessage(form);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const auto drawn = [](QRadioButton &option) { return option.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    QList<QImage> window;
+    QList<QImage> keyDrawn;
+    QList<QImage> storedDrawn;   // the texts as stored, the controls only left out
+    for (QRadioButton *option : {form.RadioButton1, form.RadioButton2, form.RadioButton3, form.RadioButton4}) {
+        window << drawn(*option);
+        const QString text = option->text();
+        QRadioButton probe(&form);
+        probe.setFont(option->font());
+        probe.setGeometry(option->geometry());
+        probe.show();
+        qsizetype place = 0;
+        while (place < answers.size() && LiteralButtonCaption(AnswerText(answers.at(place))) != text)
+            ++place;
+        QVERIFY(place < answers.size());
+        // Left to right as listed: a terminal reorders nothing.
+        const auto inListedOrder = [](const QString &listed) { return u"\u202D"_s + listed + u"\u202C"_s; };
+        probe.setText(LiteralButtonCaption(inListedOrder(key.at(place))));
+        keyDrawn << drawn(probe);
+        QString stored = AnswerText(answers.at(place));
+        stored.removeIf([](QChar c) { return IsDirectionControl(c.unicode()); });
+        probe.setText(LiteralButtonCaption(inListedOrder(stored)));
+        storedDrawn << drawn(probe);
+    }
+    QCOMPARE(keyDrawn, window);
+    QCOMPARE(storedDrawn != window, reordered);
 }
 
 QTEST_MAIN(BadQuestionFilesSuite)

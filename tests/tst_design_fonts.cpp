@@ -7,6 +7,7 @@
 // brings no chancery face and an "MS Sans Serif" without Cyrillic.
 
 #include "design_fonts.h"
+#include "program_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -15,7 +16,7 @@
 
 using namespace Qt::StringLiterals;
 
-class DesignFontsSuite : public QObject
+class DesignFontsSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -10,6 +10,7 @@
 #include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
+#include "program_fonts.h"
 #include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
@@ -161,7 +162,7 @@ int AccentHeightWithRoom(const QString &letter, QChar accent, const QFont &font)
 
 } // namespace
 
-class DrawnTextsSuite : public QObject
+class DrawnTextsSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "fixture_files.h"
 #include "form11.h"
 #include "form11_places.h"
+#include "program_fonts.h"
 #include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <optional>
@@ -143,7 +145,7 @@ int RunUntilExit()
 
 } // namespace
 
-class Form11Suite : public QObject
+class Form11Suite : public ProgramFontsSuite
 {
     Q_OBJECT
 
@@ -171,6 +173,7 @@ private slots:
     void lettersWhole();
     void doubleClickIsOnePress();
     void longTextsFitted();
+    void toolTipWrapsWithinTheScreen();
 
 private:
     [[nodiscard]] bool WriteQuestions(const QByteArray &bytes);
@@ -761,6 +764,37 @@ void Form11Suite::longTextsFitted()
         QCOMPARE(Option(form, k)->font().pixelSize(), 19);
         QVERIFY(Option(form, k)->toolTip().isEmpty());
     }
+}
+
+// A long answer's tooltip, shown, wraps within the screen: its last word
+// is on the screen too.
+void Form11Suite::toolTipWrapsWithinTheScreen()
+{
+    QString answer;
+    while (answer.size() < 206)
+        answer += u"ответ длинное слово "_s;
+    answer = answer.left(206).trimmed();
+    QVERIFY(WriteQuestions(FixtureFile(u"Вопрос"_s, u"+"_s + answer)));
+    TForm11 form(QuestionsHere(), RandomSource(0));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (int press = 1; press <= 25 && form.Flow().Current() != 1; ++press)
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QRadioButton *option = OptionShowing(form, u'о');
+    QVERIFY(option);
+    QVERIFY(!option->toolTip().isEmpty());
+
+    QToolTip::showText(option->mapToGlobal(QPoint(5, 5)), option->toolTip(), option);
+    const auto hide = qScopeGuard([] { QToolTip::hideText(); });
+    QWidget *tip = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            tip = widget;
+    QVERIFY(tip);
+    const QRect screen = option->screen()->geometry();
+    QVERIFY2(screen.contains(tip->geometry()),
+             qPrintable(u"the tooltip takes %1 pixels from %2 on a screen %3 wide"_s.arg(tip->width())
+                            .arg(tip->x()).arg(screen.width())));
 }
 
 QTEST_MAIN(Form11Suite)

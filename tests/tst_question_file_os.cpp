@@ -4,7 +4,9 @@
 // directory, missing or not a file, unreadable, endless or huge, held open by
 // another handle, and the sample file that ships with the program.
 
+#include "file_name_bytes.h"
 #include "load_questions.h"
+#include "printable_text.h"
 #include "question_text.h"
 
 #include "fixture_files.h"
@@ -21,6 +23,7 @@
 #include <QDataStream>
 
 #include <csignal>
+#include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -175,6 +178,10 @@ private slots:
     void heldOpenByAnother_data();
     void heldOpenByAnother();
     void sampleFile();
+#ifdef Q_OS_LINUX
+    void nameNotUtf8Opens_data();
+    void nameNotUtf8Opens();
+#endif
 };
 
 void QuestionFileOsSuite::readsFromCurrentDirectory()
@@ -271,10 +278,11 @@ void QuestionFileOsSuite::endlessOrHugeRealFiles_data()
     QTest::addColumn<qint64>("mostRead");
     QTest::addColumn<qsizetype>("firstCellSize");
 
-    // An endless line is read up to the limit and no further, then reported.
-    // The page of slack is for the reading of /proc/self/io itself.
+    // An endless line is read up to the limit and no further, then reported;
+    // that line, which never ends, is not kept. The page of slack is for the
+    // reading of /proc/self/io itself.
     QTest::newRow("link to /dev/zero") << u"zero"_s << int(LoadResult::Status::ReadError)
-                                       << kQuestionFileByteLimit + 4096 << qsizetype(kQuestionFileByteLimit);
+                                       << kQuestionFileByteLimit + 4096 << qsizetype(0);
     // A gigabyte behind line 125 is never read.
     QTest::newRow("1 GiB, a hole after line 125") << u"sparse"_s << int(LoadResult::Status::Loaded)
                                                    << qint64(1024 * 1024) << qsizetype(2);
@@ -407,6 +415,46 @@ void QuestionFileOsSuite::sampleFile()
     QCOMPARE(questionsWithTwoCorrect, 1);
     QCOMPARE(table(1, 1), u"Какая река самая длинная в Европе?"_s);
 }
+
+#ifdef Q_OS_LINUX
+void QuestionFileOsSuite::nameNotUtf8Opens_data()
+{
+    QTest::addColumn<QByteArray>("name");    // the bytes of the name
+    QTest::addColumn<QString>("shown");      // as a message shows it
+
+    QTest::newRow("Windows-1251 from an old zip") << QByteArray("\xD2\xE5\xF1\xF2.txt") << u"\uFFFD\uFFFD\uFFFD\uFFFD.txt"_s;
+    QTest::newRow("a cut UTF-8 letter") << QByteArray("\xD0.txt") << u"\uFFFD.txt"_s;
+    QTest::newRow("an encoded surrogate") << QByteArray("\xED\xB3\xBF.txt") << u"\uFFFD\uFFFD\uFFFD.txt"_s;
+    QTest::newRow("an overlong slash") << QByteArray("a\xC0\xAF.txt") << u"a\uFFFD\uFFFD.txt"_s;
+    QTest::newRow("UTF-8 among stray bytes") << QByteArray("\xFF\xD0\x99\xFE.txt") << u"\uFFFDЙ\uFFFD.txt"_s;
+    QTest::newRow("UTF-8") << QByteArray("\xD0\xA2\xD0\xB5\xD1\x81\xD1\x82.txt") << u"Тест.txt"_s;
+}
+
+void QuestionFileOsSuite::nameNotUtf8Opens()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
+    const ScratchFolder scratch;
+    QVERIFY(scratch.IsCurrent());
+    // Made by its bytes: Qt would make any name of ours UTF-8.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    QVERIFY(fd >= 0);
+    const QByteArray bytes("Q1\n+A\n");
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+
+    char program[] = "testirovanie";
+    char *argv[] = {program, const_cast<char *>(name.constData()), nullptr};
+    const QStringList arguments = ArgumentsAsGiven(2, argv);
+    QCOMPARE(arguments.size(), 1);
+    QCOMPARE(FileNameBytes(arguments.first()), name);
+    QuestionTable table;
+    const LoadResult result = LoadQuestions(table, arguments.first());
+    QCOMPARE(result.status, LoadResult::Status::Loaded);
+    QCOMPARE(table(1, 2), "+A");
+    QCOMPARE(Printable(arguments.first(), kWhole), shown);
+}
+#endif
 
 QTEST_APPLESS_MAIN(QuestionFileOsSuite)
 #include "tst_question_file_os.moc"

@@ -159,18 +159,34 @@ void QuestionLinesSuite::lineRules_data()
         << Utf16Le(QString::fromLatin1(Lines(125))) + QByteArray("\x00\xDC", 2) << LineNames(125);
     QTest::newRow("UTF-16 BE: an odd byte past line 125")
         << Utf16Be(QString::fromLatin1(Lines(125))) + "x" << LineNames(125);
-    // Not UTF-16 in what is read: the bytes go by the rules of any file.
-    QTest::newRow("FF FE with an odd last byte: bytes")
-        << QByteArray("\xFF\xFE\x14\x04\n\x00x", 7)
-        << QStringList{FromCp1251(QByteArray("\xFF\xFE\x14\x04")), QString::fromUtf16(u"\0x", 2)};
-    QTest::newRow("FE FF with a lone high surrogate: bytes")
-        << QByteArray("\xFE\xFF\xD8\x00\x00" "a\x00\n", 8)
-        << QStringList{FromCp1251(QByteArray("\xFE\xFF\xD8\x00\x00\x61\x00", 7))};
-    QTest::newRow("FF FE with a lone low surrogate: bytes")
-        << QByteArray("\xFF\xFEq\x00\x00\xDC\n\x00", 8)
-        << QStringList{FromCp1251(QByteArray("\xFF\xFEq\x00\x00\xDC", 6)), QString(QChar(0))};
-    QTest::newRow("FF FE, a high surrogate ending the file: bytes")
-        << QByteArray("\xFF\xFE\x3D\xD8", 4) << QStringList{FromCp1251(QByteArray("\xFF\xFE\x3D\xD8", 4))};
+    // Damaged, still UTF-16: a replacement mark where the damage is, and
+    // every other line as written.
+    const QString mark(QChar::ReplacementCharacter);
+    QTest::newRow("UTF-16 LE with an odd last byte")
+        << QByteArray("\xFF\xFE\x14\x04\n\x00x", 7) << QStringList{u"Д"_s, mark};
+    QTest::newRow("UTF-16 BE with a lone high surrogate")
+        << QByteArray("\xFE\xFF\xD8\x00\x00" "a\x00\n", 8) << QStringList{mark + u"a"_s};
+    QTest::newRow("UTF-16 LE with a lone low surrogate")
+        << QByteArray("\xFF\xFEq\x00\x00\xDC\n\x00", 8) << QStringList{u"q"_s + mark};
+    QTest::newRow("UTF-16 LE, a high surrogate ending the file")
+        << QByteArray("\xFF\xFE\x3D\xD8", 4) << QStringList{mark};
+    QTest::newRow("UTF-16 LE, a high surrogate before a line's end")
+        << Utf16Le(u"a\xD83D\r\nb"_s) << QStringList{u"a"_s + mark, u"b"_s};
+    QByteArray dropped = Utf16Le(u"Вопрос\r\n+Да\r\n-Нет\r\n"_s);
+    dropped.remove(2 + 2 * 8 + 3, 1);   // the high byte of «Д»
+    // What lies between the damage and the line's end is garbled; the
+    // mark stands where the line end shows it.
+    QTest::newRow("UTF-16 LE with a byte dropped")
+        << dropped << QStringList{u"Вопрос"_s, u"+\u3014"_s + mark, u"-Нет"_s};
+    QByteArray added = Utf16Be(u"Вопрос\r\n+Да\r\n-Нет\r\n"_s);
+    added.insert(2 + 2 * 3, '\x04');
+    QTest::newRow("UTF-16 BE with a byte added")
+        << added << QStringList{u"Воп\u0404\u4004\u3E04"_s + mark, u"+Да"_s, u"-Нет"_s};
+    QByteArray twice = Utf16Le(u"a\r\nb\r\nc\r\nd\r\n"_s);
+    twice.remove(2 + 2 * 6, 1);   // of «c»
+    twice.remove(2, 1);           // of «a»
+    QTest::newRow("UTF-16 LE with two bytes dropped, in two lines")
+        << twice << QStringList{mark, u"b"_s, mark, u"d"_s};
     QTest::newRow("one byte of a mark") << QByteArray("\xFF") << QStringList{u"я"_s};
     QTest::newRow("the mark not at the start is bytes")
         << QByteArray("a\n\xFF\xFE" "b\x00", 6) << QStringList{"a", FromCp1251(QByteArray("\xFF\xFE" "b\x00", 4))};
@@ -300,11 +316,14 @@ void QuestionLinesSuite::byteLimit()
     if (cut)
         QVERIFY2(result.reason.contains(QString::number(limit / (1024 * 1024))), qPrintable(result.reason));
     QVERIFY2(device.served <= limit + 1, qPrintable(QString::number(device.served)));
-    // What was kept is exactly what lies within the limit.
+    // What was kept is exactly what lies within the limit, but for the line
+    // the limit cuts: that one is left empty.
     QByteArray kept;
     for (qint64 i = 0; i < std::min(size, limit); ++i)
         kept += line.at(i % line.size());
-    const QuestionLineTexts expected = ParseQuestionFile(kept);
+    QuestionLineTexts expected = ParseQuestionFile(kept);
+    if (cut && kept.count('\n') < kQuestionLineCount)
+        expected[std::size_t(kept.count('\n'))].clear();
     for (int line = 1; line <= kQuestionLineCount; ++line)
         QCOMPARE(table(QuestionOfLine(line), PlaceOfLine(line)), expected[line - 1]);
 }

@@ -60,6 +60,8 @@ private slots:
     void lineFactsAnyChunks();
     void encoding_data();
     void encoding();
+    void utf16Damage_data();
+    void utf16Damage();
     void countingStopsAtTheByteBound_data();
     void countingStopsAtTheByteBound();
 };
@@ -140,8 +142,10 @@ void ReadingFactsSuite::lineFactsAnyChunks()
     // byte-order mark cut in two must read the same, lines past the 125th
     // counted too.
     const QByteArray tail = "a\r\nb\rc\x1a" "d\r\n" + Lines(130, "\r\n") + "\r";
+    // A byte lost from the first line of a UTF-16 file ends it all the same.
+    const QByteArray damaged = Utf16Le(QString::fromLatin1(tail)).remove(3, 1);
     for (const QByteArray &bytes : {"\xEF\xBB\xBF" + tail, Utf16Le(QString::fromLatin1(tail)),
-                                    Utf16Be(QString::fromLatin1(tail))}) {
+                                    Utf16Be(QString::fromLatin1(tail)), damaged}) {
         QuestionLineSplitter whole;
         whole.CountAllLines();
         whole.Feed(bytes);
@@ -178,8 +182,39 @@ void ReadingFactsSuite::encoding_data()
     QTest::newRow("byte-order mark not at the start") << QByteArray("a\n\xEF\xBB\xBF") << bytes << false << 0 << 2;
     QTest::newRow("UTF-16 LE") << Utf16Le(u"Да\nНет"_s) << LineUnits::Utf16Le << false << 0 << 0;
     QTest::newRow("UTF-16 BE") << Utf16Be(u"Да\nНет"_s) << LineUnits::Utf16Be << false << 0 << 0;
-    QTest::newRow("FF FE, then an odd byte: Windows-1251")
-        << Utf16Le(u"Да"_s) + "!" << bytes << false << 1 << 0;
+    QTest::newRow("FF FE, then an odd byte: still UTF-16 LE")
+        << Utf16Le(u"Да"_s) + "!" << LineUnits::Utf16Le << false << 0 << 0;
+}
+
+void ReadingFactsSuite::utf16Damage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("damagedLines");
+
+    const QString lines = QString::fromLatin1(Lines(125, "\r\n"));
+    QTest::newRow("whole") << Utf16Le(lines) << QList<int>{};
+    QTest::newRow("odd count") << Utf16Le(u"a\r\nb"_s) + "c" << QList<int>{2};
+    QTest::newRow("dropped byte") << Utf16Le(lines).remove(2 + 2 * 10 + 1, 1) << QList<int>{3};
+    QTest::newRow("lone surrogates in two lines")
+        << Utf16Be(u"a\xDC00\r\nb\r\n\xD800" "c\xD800\r\n"_s) << QList<int>{1, 3};
+    QTest::newRow("high surrogate at the end") << Utf16Le(u"a\r\nb\xD83D"_s) << QList<int>{2};
+    // Past the 125th line nothing is read: the file reads as it did.
+    QTest::newRow("125 whole lines and one odd byte") << Utf16Le(lines) + "x" << QList<int>{};
+    QTest::newRow("a lone surrogate in line 126") << Utf16Le(lines + u"\xDC00"_s) << QList<int>{};
+}
+
+void ReadingFactsSuite::utf16Damage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, damagedLines);
+    const Loaded loaded = Read(bytes, kQuestionFileByteLimit, true);
+    QCOMPARE(loaded.result.status, LoadResult::Status::Loaded);
+    QVERIFY(loaded.facts.units != LineUnits::Bytes);
+    QCOMPARE(loaded.facts.utf16DamagedLines, damagedLines);
+    for (int line = 1; line <= kQuestionLineCount; ++line) {
+        const bool marked = loaded.table(QuestionOfLine(line), PlaceOfLine(line)).contains(QChar::ReplacementCharacter);
+        QCOMPARE(marked, damagedLines.contains(line));
+    }
 }
 
 void ReadingFactsSuite::encoding()

@@ -11,6 +11,7 @@
 #include "answer_group.h"
 #include "fixture_files.h"
 #include "form11.h"
+#include "program_fonts.h"
 #include "question_files.h"
 #include "questions_here.h"
 #include "scratch_folder.h"
@@ -72,7 +73,7 @@ void PressKey(TForm11 &form, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 
 } // namespace
 
-class ScreenReaderSuite : public QObject
+class ScreenReaderSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

@@ -48,6 +48,7 @@ void StartArgumentsSuite::startArguments_data()
     QTest::newRow("a name like an option, without --")
         << QStringList{u"-тест.txt"_s} << QString() << u"Неизвестный параметр «-тест.txt».\n"_s + kUsage << 1;
     QTest::newRow("help") << QStringList{u"--help"_s} << QString() << kUsage << 0;
+    QTest::newRow("-h, after a file") << QStringList{u"test.txt"_s, u"-h"_s} << QString() << kUsage << 0;
 }
 
 void StartArgumentsSuite::startArguments()

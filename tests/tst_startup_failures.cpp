@@ -5,7 +5,9 @@
 // status it ends with; and the box those words are said in.
 
 #include "fixture_files.h"
+#include "hostile_names.h"
 #include "look_alikes.h"
+#include "program_fonts.h"
 #include "program_start.h"
 #include "question_file_words.h"
 #include "question_files.h"
@@ -13,9 +15,11 @@
 #include "start_message.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -42,7 +46,7 @@ const QString kMissingHere = NoQuestionFileSaid(u"Query.txt"_s, u"%1"_s) + u'.';
 
 } // namespace
 
-class StartupFailuresSuite : public QObject
+class StartupFailuresSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
@@ -63,6 +67,8 @@ private slots:
 #endif
     void startMessageBox_data();
     void startMessageBox();
+    void hostileNamesReadAsWritten_data();
+    void hostileNamesReadAsWritten();
 
 private:
     std::optional<ScratchFolder> scratch_;
@@ -276,6 +282,43 @@ void StartupFailuresSuite::startMessageBox()
     });
     ShowStartMessage(text, icon);   // returns once the box is dismissed
     QVERIFY(seen);
+}
+
+// The text of a box's label, as the accessibility tree gives it to a
+// screen reader.
+QString ReadAloud(QMessageBox &box)
+{
+    auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    QAccessibleInterface *read = label ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    return read ? read->text(QAccessible::Name) : QString();
+}
+
+void StartupFailuresSuite::hostileNamesReadAsWritten_data()
+{
+    AddNamingRows(WithNamesOnDisk({u"missing"_s, u"extra argument"_s}), TerminalEscapes() + MarkupNames());
+}
+
+void StartupFailuresSuite::hostileNamesReadAsWritten()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const std::optional<QStringList> arguments = NamingArguments(message, name, QDir::current());
+    QVERIFY(arguments);
+    const ProgramStart start = PrepareStart(*arguments);
+    const QString text = start.Runs() ? start.readError : start.refusal;
+    QVERIFY(!text.isEmpty());
+
+    QString read;
+    QTimer::singleShot(0, [&read] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            read = ReadAloud(*box);
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    ShowStartMessage(text, start.Runs() ? QMessageBox::Critical : QMessageBox::NoIcon);
+    QVERIFY2(read.contains(shown), qPrintable(read));
+    QVERIFY2(!HoldsRawControl(read), qPrintable(read));
 }
 
 QTEST_MAIN(StartupFailuresSuite)

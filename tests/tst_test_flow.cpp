@@ -16,8 +16,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+char *toString(const GivenAnswer &given)
+{
+    return qstrdup(qPrintable(QStringLiteral("answer %1 «%2», %3")
+                                  .arg(given.answer)
+                                  .arg(given.text, given.right ? QStringLiteral("right") : QStringLiteral("wrong"))));
+}
 
+namespace {
 
 // The option that shows the answer starting with this letter, or 0.
 int OptionShowing(const FakeView &view, QChar letter)
@@ -69,6 +75,9 @@ private slots:
     void nothingChangesAfterTheResult();
     void partlyReadFileRunsToTheEnd();
     void shuffleGivesSixteenEquallyLikelyOrders();
+    void shuffleSaysTheOrder();
+    void answersKeptInTheFilesOrder_data();
+    void answersKeptInTheFilesOrder();
     void firstQuestionIsUniform();
 };
 
@@ -292,6 +301,63 @@ void TestFlowSuite::shuffleGivesSixteenEquallyLikelyOrders()
     // 15 degrees of freedom; exceeded with probability 0.001 by a fair shuffle.
     const double chiSquare = ChiSquare(counts, kDraws);
     QVERIFY2(chiSquare < 37.70, qPrintable(u"chi-square %1"_s.arg(chiSquare)));
+}
+
+void TestFlowSuite::shuffleSaysTheOrder()
+{
+    RandomSource random(77);
+    random.Reseed();
+    QSet<QString> seen;
+    for (int i = 0; i < 200; ++i) {
+        QuestionTable table(NumberedQuestions(u"abcd"));
+        const AnswerOrder order = ShuffleAnswers(table, 1, random);
+        QString shown;
+        for (int option = 1; option <= 4; ++option) {
+            // Answer n of the file is the line that began with the n-th letter.
+            QCOMPARE(table(1, option + 1).at(0), QChar(u'a' + order.at(option - 1) - 1));
+            shown += table(1, option + 1).at(0);
+        }
+        seen.insert(shown);
+    }
+    QCOMPARE(seen.size(), 16);
+}
+
+void TestFlowSuite::answersKeptInTheFilesOrder_data()
+{
+    QTest::addColumn<QString>("markers");
+    // Question q is answered with answer picks[q % 5] of the file; 0 leaves it unanswered.
+    QTest::addColumn<QString>("picks");
+
+    QTest::newRow("one right answer, some left") << u"+---"_s << u"01234"_s;
+    QTest::newRow("two right answers, all answered") << u"-+-+"_s << u"12344"_s;
+    QTest::newRow("none right") << u"----"_s << u"43210"_s;
+    QTest::newRow("nothing picked at all") << u"+---"_s << u"00000"_s;
+}
+
+void TestFlowSuite::answersKeptInTheFilesOrder()
+{
+    QFETCH(QString, markers);
+    QFETCH(QString, picks);
+    const auto picked = [&](int q) { return picks.at(q % 5).digitValue(); };
+    Run run(NumberedQuestions(markers));
+    for (int press = 1; press <= 25; ++press) {
+        run.flow.NextQuestion();
+        const int answer = picked(run.flow.Current());
+        if (answer != 0)
+            run.view.Pick(OptionShowing(run.view, QChar(u'A' + answer - 1)));
+    }
+    run.flow.NextQuestion();
+
+    int right = 0;
+    for (int q = 1; q <= 25; ++q) {
+        const int answer = picked(q);
+        const GivenAnswer expected =
+            answer == 0 ? GivenAnswer{}
+                        : GivenAnswer{answer, QChar(u'A' + answer - 1) + QString::number(q), markers.at(answer - 1) == u'+'};
+        QCOMPARE(run.flow.Answers().at(q - 1), expected);
+        right += expected.right;
+    }
+    QCOMPARE(run.flow.CorrectCount(), right);
 }
 
 void TestFlowSuite::firstQuestionIsUniform()

@@ -7,6 +7,7 @@
 // room past the round mark, as the control's style lays it out.
 
 #include "form11_design.h"
+#include "program_fonts.h"
 #include "shown_text.h"
 
 #include <QFontMetrics>
@@ -85,7 +86,7 @@ enum class Outcome { DesignSize, Smaller, Cut };
 
 Q_DECLARE_METATYPE(Outcome)
 
-class TextFitSuite : public QObject
+class TextFitSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 

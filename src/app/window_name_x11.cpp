@@ -5,6 +5,8 @@
 // that read the ICCCM's WM_NAME would see no title: each window's title is
 // written there too, in UTF-8, whenever it is set.
 
+#include "window_name_x11.h"
+
 #include <QGuiApplication>
 #include <QPlatformSurfaceEvent>
 #include <QWindow>
@@ -58,12 +60,10 @@ protected:
     }
 };
 
-void WatchWindows()
+} // namespace
+
+void WriteTitlesAsWmName()
 {
     if (qGuiApp)
         qGuiApp->installEventFilter(new WmNames(qGuiApp));
 }
-
-} // namespace
-
-Q_COREAPP_STARTUP_FUNCTION(WatchWindows)

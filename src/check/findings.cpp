@@ -3,6 +3,7 @@
 #include "findings.h"
 
 #include "dos_text.h"
+#include "empty_boxes.h"
 #include "question_text.h"
 #include "shown_text.h"
 
@@ -82,6 +83,8 @@ private:
         garbled_ = std::any_of(findings_.begin(), findings_.end(), [](const Finding &f) {
             return f.kind == Finding::Kind::NotUtf8 || f.kind == Finding::Kind::DosText;
         });
+        for (int line : facts_.utf16DamagedLines)
+            Add(Finding::Kind::DamagedUtf16, line);
         for (int line : facts_.loneCrLines)
             Add(Finding::Kind::LoneCarriageReturn, line);
         for (const ReadingFacts::CtrlZ &ctrlZ : facts_.ctrlZs) {
@@ -149,14 +152,16 @@ private:
         if (!InFile(first))
             return;
         const QString question = ShownQuestion(questions_(q, 1));
-        if (IsBlank(question))
+        const ShownText shownQuestion = ShownInLabel1(questions_(q, 1));
+        if (IsBlank(question) || DrawsNothing(shownQuestion))
             Add(Finding::Kind::EmptyQuestion, first);
         else if (StartsWithMarker(question))
             Add(Finding::Kind::QuestionLooksLikeAnswer, first);
-        CheckRoom(ShownInLabel1(questions_(q, 1)), Finding::Kind::QuestionDrawnSmaller,
-                  Finding::Kind::QuestionCut, first);
-        if (!garbled_ && !ShownAsBoxes(ShownInLabel1(questions_(q, 1))).isEmpty())
+        CheckRoom(shownQuestion, Finding::Kind::QuestionDrawnSmaller, Finding::Kind::QuestionCut, first);
+        if (!garbled_ && !ShownAsBoxes(shownQuestion).isEmpty())
             Add(Finding::Kind::EmptyBoxes, first);
+        if (!DirectionControlsIn(question).isEmpty())
+            Add(Finding::Kind::DirectionControls, first);
 
         int correct = 0;
         for (int place = 2; place <= kLinesPerQuestion; ++place) {
@@ -165,16 +170,18 @@ private:
             const int line = first + place - 1;
             if (!InFile(line))
                 return;   // the lines the file lacks are a finding of their own
+            const ShownText shown = ShownInOption(AnswerText(answer), kNarrowestOption);
             if (answer.isEmpty())
                 Add(Finding::Kind::EmptyAnswer, line);
-            else if (IsBlank(AnswerText(answer)))
+            else if (IsBlank(AnswerText(answer)) || DrawsNothing(shown))
                 Add(Finding::Kind::MarkerOnly, line);
             else if (!StartsWithMarker(answer))
                 Add(Finding::Kind::UnmarkedAnswer, line);
-            CheckRoom(ShownInOption(AnswerText(answer), kNarrowestOption),
-                      Finding::Kind::AnswerDrawnSmaller, Finding::Kind::AnswerCut, line);
-            if (!garbled_ && !ShownAsBoxes(ShownInOption(AnswerText(answer), kNarrowestOption)).isEmpty())
+            CheckRoom(shown, Finding::Kind::AnswerDrawnSmaller, Finding::Kind::AnswerCut, line);
+            if (!garbled_ && !ShownAsBoxes(shown).isEmpty())
                 Add(Finding::Kind::EmptyBoxes, line);
+            if (!DirectionControlsIn(AnswerText(answer)).isEmpty())
+                Add(Finding::Kind::DirectionControls, line);
         }
         if (correct == 0)
             Add(Finding::Kind::NoCorrectAnswer, first);
@@ -222,4 +229,15 @@ QList<Finding> CheckQuestionFile(const QuestionTable &Questions, const ReadingFa
 QString ShownQuestion(const QString &questionLine)
 {
     return questionLine.startsWith(kByteOrderMark) ? questionLine.mid(1) : questionLine;
+}
+
+QList<char32_t> DirectionControlsIn(const QString &text)
+{
+    QList<char32_t> controls;
+    for (const QChar c : text) {
+        // Every one of them is in the Basic Multilingual Plane.
+        if (IsDirectionControl(c.unicode()) && !controls.contains(c.unicode()))
+            controls << c.unicode();
+    }
+    return controls;
 }

@@ -37,6 +37,8 @@ public:
         AnswerCut,
         DosText,                  // line: the first whose words read as Russian in the DOS code page
         EmptyBoxes,               // line: holds characters that no font of the window can draw
+        DirectionControls,        // line: controls of writing direction reorder what it shows
+        DamagedUtf16,             // line: of a UTF-16 file, holds bytes that were no UTF-16
     };
     Q_ENUM(Kind)
 
@@ -58,3 +60,7 @@ QList<Finding> CheckQuestionFile(const QuestionTable &Questions, const ReadingFa
 // A question line as the window shows it: a byte-order mark before it
 // shows as nothing.
 QString ShownQuestion(const QString &questionLine);
+
+// The controls of writing direction in a text, each once, in the order
+// they first come.
+QList<char32_t> DirectionControlsIn(const QString &text);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
-// Makes Qt measure text with the fonts the program's window would find on
-// this system, without a display: set before the application is made.
-void UseWindowFontsWithoutDisplay();
+// The checker's platform, set up first in main, before the application
+// object: Qt measures text with the fonts that the program's window would
+// find on this system (platform_fonts.h), without a display.
+void SetUpPlatform();

@@ -3,6 +3,7 @@
 #include "report_text.h"
 
 #include "dos_text.h"
+#include "empty_boxes.h"
 #include "question_file_messages.h"
 #include "question_text.h"
 #include "report_words.h"
@@ -25,10 +26,13 @@ const QString &Cell(const QuestionTable &Questions, int line)
 
 QString EncodingText(const ReadingFacts &facts)
 {
-    if (facts.units == LineUnits::Utf16Le)
-        return u"Кодировка: UTF-16 LE (с меткой порядка байтов)."_s;
-    if (facts.units == LineUnits::Utf16Be)
-        return u"Кодировка: UTF-16 BE (с меткой порядка байтов)."_s;
+    if (facts.units != LineUnits::Bytes) {
+        const QString encoding = facts.units == LineUnits::Utf16Le ? u"UTF-16 LE"_s : u"UTF-16 BE"_s;
+        if (facts.utf16DamagedLines.isEmpty())
+            return u"Кодировка: %1 (с меткой порядка байтов)."_s.arg(encoding);
+        return u"Кодировка: %1 (с меткой порядка байтов), но файл повреждён: вместо испорченных байтов "
+               "знак «\uFFFD» (U+FFFD) %2."_s.arg(encoding, InLines(facts.utf16DamagedLines));
+    }
     if (facts.ReadAsWindows1251())
         return u"Кодировка: Windows-1251 (строка %1 — не UTF-8)%2."_s
             .arg(facts.firstLineNotUtf8)
@@ -78,6 +82,45 @@ QString CharacterName(char32_t code)
     return QChar::isPrint(code) ? u"«%1» (%2)"_s.arg(QString::fromUcs4(&code, 1), number) : number;
 }
 
+// «U+200B, U+2800», the first dozen of them, then how many more.
+QString CodeList(const QList<char32_t> &codes)
+{
+    QStringList each;
+    for (qsizetype i = 0; i < std::min(codes.size(), kListedLines); ++i)
+        each << u"U+%1"_s.arg(uint(codes.at(i)), 4, 16, QChar(u'0')).toUpper();
+    QString list = each.join(u", "_s);
+    if (codes.size() > kListedLines)
+        list += u" и ещё %1"_s.arg(Counted(codes.size() - kListedLines, u"знак", u"знака", u"знаков"));
+    return list;
+}
+
+// The distinct characters of a text that draws nothing, when it is not
+// simply blank: the author's editor may show them as nothing too.
+QString InvisibleCharacters(const QString &text)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    QList<char32_t> codes;
+    for (qsizetype i = 0; i < text.size() && codes.size() <= kListedLines + 99; ++i) {
+        char32_t code = text.at(i).unicode();
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (!codes.contains(code))
+            codes << code;
+    }
+    return u" (в нём только знаки, которые ничего не рисуют: %1)"_s.arg(CodeList(codes));
+}
+
+// Line 1 of a record in Label1, lines 2 to 5 in the narrowest option.
+ShownText ShownLine(const QuestionTable &Questions, int line)
+{
+    const QString &cell = Cell(Questions, line);
+    return PlaceOfLine(line) == 1 ? ShownInLabel1(cell) : ShownInOption(AnswerText(cell), kNarrowestOption);
+}
+
 QString FindingText(const Finding &finding, const QuestionTable &Questions, const ReadingFacts &facts)
 {
     const QString at = u"строка %1: "_s.arg(finding.line);
@@ -91,6 +134,11 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
     case Finding::Kind::ByteOrderMarkShown:
         return at + u"файл начинается с метки порядка байтов UTF-8, но прочитан как Windows-1251: "
                     "первый вопрос начнётся со знаков «п»ї»."_s;
+    case Finding::Kind::DamagedUtf16:
+        return at + u"испорчена: в ней байты, которые не складываются в знаки UTF-16 (потерян или "
+                    "лишний байт, половина пары суррогатов). Окно покажет вместо них знак «\uFFFD», "
+                    "и после него до конца строки текст может быть искажён: %1. Сохраните файл заново."_s
+                        .arg(Quoted(Cell(Questions, finding.line)));
     case Finding::Kind::LoneCarriageReturn:
         return at + u"одиночный CR (без LF после него) строку не заканчивает и пропадает, так что "
                     "дальше идёт та же строка. Так бывает со старыми концами строк Mac: сохраните "
@@ -118,15 +166,16 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
                     "(текст вопроса попадает в ответы, ответ — в вопросы). Проверьте, что в каждом "
                     "вопросе пять строк; вопросы отсюда не проверялись."_s;
     case Finding::Kind::EmptyQuestion:
-        return at + u"вопрос пустой."_s;
+        return at + u"вопрос пустой"_s + InvisibleCharacters(ShownQuestion(Cell(Questions, finding.line))) + u'.';
     case Finding::Kind::QuestionLooksLikeAnswer:
         return at + u"вопрос начинается с «%1», как ответ. Не сдвинуты ли строки?"_s
             .arg(ShownQuestion(Cell(Questions, finding.line)).left(1));
     case Finding::Kind::EmptyAnswer:
         return at + u"строка ответа пустая: ответ будет пустым и никогда не засчитается."_s;
     case Finding::Kind::MarkerOnly:
-        return at + u"в ответе только пометка %1: вариант ответа будет пустым."_s
-            .arg(MarkerName(Cell(Questions, finding.line)));
+        return at + u"в ответе только пометка %1: вариант ответа будет пустым%2."_s
+            .arg(MarkerName(Cell(Questions, finding.line)),
+                 InvisibleCharacters(AnswerText(Cell(Questions, finding.line))));
     case Finding::Kind::UnmarkedAnswer:
         return at + u"ответ начинается не с «+» и не с «-»: первый знак, %1, будет принят за пометку "
                     "неверного ответа и не виден; ответ покажется как %2."_s
@@ -151,16 +200,26 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
             .arg(Quoted(ShownInOption(AnswerText(Cell(Questions, finding.line)), kNarrowestOption)
                             .fitted.shown));
     case Finding::Kind::EmptyBoxes: {
-        const bool question = PlaceOfLine(finding.line) == 1;
-        const QString &line = Cell(Questions, finding.line);
-        const QList<char32_t> boxes = ShownAsBoxes(
-            question ? ShownInLabel1(line) : ShownInOption(AnswerText(line), kNarrowestOption));
+        const QList<char32_t> boxes = ShownAsBoxes(ShownLine(Questions, finding.line));
         QStringList each;
-        for (char32_t code : boxes)
-            each << u"знак %1 будет показан пустым квадратиком"_s.arg(CharacterName(code));
-        return at + each.join(u"; "_s)
-               + (boxes.size() > 1 ? u": их нет"_s : u": его нет"_s)
+        for (qsizetype i = 0; i < std::min(boxes.size(), kListedLines); ++i)
+            each << u"знак %1 будет показан пустым квадратиком"_s.arg(CharacterName(boxes.at(i)));
+        QString text = at + each.join(u"; "_s);
+        if (boxes.size() > kListedLines)
+            text += u"; и ещё %1"_s.arg(Counted(boxes.size() - kListedLines, u"знак", u"знака", u"знаков"));
+        return text + (boxes.size() > 1 ? u": их нет"_s : u": его нет"_s)
                + u" ни в одном шрифте окна на этом компьютере (примечание)."_s;
+    }
+    case Finding::Kind::DirectionControls: {
+        const ShownText shown = ShownLine(Questions, finding.line);
+        const QList<char32_t> controls = DirectionControlsIn(shown.whole);
+        QString written = shown.whole;
+        written.removeIf([](QChar c) { return IsDirectionControl(c.unicode()); });
+        return at + (controls.size() > 1 ? u"знаки направления письма %1 переставляют"_s
+                                         : u"знак направления письма %1 переставляет"_s)
+                        .arg(CodeList(controls))
+               + u" то, что показано: окно покажет %1, а написано %2. Уберите %3."_s.arg(
+                   Quoted(DrawnOrder(shown)), Quoted(written), controls.size() > 1 ? u"их"_s : u"его"_s);
     }
     case Finding::Kind::DosText:
         return u"файл, похоже, сохранён в кодировке DOS (866), а её программа не понимает: вместо "
@@ -176,9 +235,28 @@ QString FindingText(const Finding &finding, const QuestionTable &Questions, cons
     return {};
 }
 
+// A text as its control draws it, left to right: as stored, unless
+// something in it is drawn out of that order.
+QString AsDrawn(const QString &text, const ShownText &shown)
+{
+    return MayBeReordered(text) ? DrawnOrder(shown) : text;
+}
+
+QString DrawnQuestion(const QString &questionLine)
+{
+    const QString question = ShownQuestion(questionLine);
+    return AsDrawn(question, ShownInLabel1(question));
+}
+
+QString DrawnAnswer(const QString &answerLine)
+{
+    const QString answer = AnswerText(answerLine);
+    return AsDrawn(answer, ShownInOption(answer, kNarrowestOption));
+}
+
 QString QuestionHeading(const QuestionTable &Questions, int question)
 {
-    return QuestionPlace(question) + u": "_s + Quoted(ShownQuestion(Questions(question, 1)));
+    return QuestionPlace(question) + u": "_s + Quoted(DrawnQuestion(Questions(question, 1)));
 }
 
 } // namespace
@@ -187,7 +265,7 @@ QString ReportText(const QString &fileName, const QuestionTable &Questions,
                    const ReadingFacts &facts, const QList<Finding> &findings)
 {
     QStringList out;
-    out << u"Файл: %1"_s.arg(Quoted(fileName));
+    out << u"Файл: %1"_s.arg(QuotedName(fileName));
     out << EncodingText(facts) << LineEndsText(facts);
     if (!facts.ctrlZs.isEmpty())
         out << CtrlZText(facts);
@@ -224,10 +302,11 @@ QString AnswerKeyText(const QuestionTable &Questions)
     for (int q = 1; q <= kQuestionCount; ++q) {
         if (q > 1)
             out << QString();
-        out << u"Вопрос %1: %2"_s.arg(q).arg(Quoted(ShownQuestion(Questions(q, 1))));
+        out << u"Вопрос %1: %2"_s.arg(q).arg(Quoted(DrawnQuestion(Questions(q, 1))));
         for (int place = 2; place <= kLinesPerQuestion; ++place) {
             const QString &answer = Questions(q, place);
-            out << (IsMarkedCorrect(answer) ? u"  верно:    "_s : u"  неверно:  "_s) + Quoted(AnswerText(answer));
+            out << (IsMarkedCorrect(answer) ? u"  верно:    "_s : u"  неверно:  "_s)
+                       + Quoted(DrawnAnswer(answer));
         }
     }
     return out.join(u'\n') + u'\n';
@@ -237,6 +316,7 @@ QString HelpText()
 {
     return uR"(Использование: testirovanie-check [ФАЙЛ]
                testirovanie-check --list [ФАЙЛ]
+               testirovanie-check --results ПАПКА [--csv ТАБЛИЦА]
 
 Показывает автору теста, как программа «Тестирование» прочитает его файл
 с вопросами. ФАЙЛ по умолчанию — Query.txt в текущей папке. Файл читается
@@ -253,38 +333,76 @@ UTF-16 LE или BE) и есть ли в начале метка порядка 
 начинается не с «+» и не с «-» (его первый знак станет пометкой и пропадёт);
 вопрос, похожий на ответ; лишняя пустая строка или недостающая строка,
 после которой всё сдвинуто; вопрос или ответ, который не помещается в окне
-(его покажут мельче — это примечание — или обрежут); знак, которого нет
-ни в одном шрифте окна и который будет показан пустым квадратиком (это
-примечание). Размеры и знаки меряются шрифтами окна на этом компьютере.
+(его покажут мельче — это примечание — или обрежут); вопрос или ответ из
+одних невидимых знаков (окно покажет его пустым); знаки направления
+письма (U+202A–202E, U+2066–2069, U+200E, U+200F, U+061C), из-за которых
+окно покажет текст не в том порядке, в каком он написан; знак, которого
+нет ни в одном шрифте окна и который будет показан пустым квадратиком
+(это примечание); испорченные строки файла UTF-16. Размеры и знаки
+меряются шрифтами окна на этом компьютере.
 Последняя строка говорит, готов ли файл.
 Документ Word, LibreOffice, RTF или PDF и ярлык вместо текста узнаются
 по первым байтам: о них сказано то же, что скажет программа.
 
+С --results (или если указана папка, например перетащенная на программу)
+показывает таблицу класса по файлам результатов в ПАПКЕ: по ученику
+в строке, по алфавиту, с числом правильных ответов, оценкой и временем;
+затем вопросы, в которых чаще всего ошибались; затем файлы, которые не
+прочитаны, результаты, сделанные с другой версией файла с вопросами
+(по контрольной сумме: версия класса — та, с которой сделано больше всего
+результатов), и учеников, у которых больше одного результата.
+Пишется только файл, названный после --csv; в папку — только если он в ней.
+
 Параметры:
-  --list      вывести 25 вопросов так, как их покажет программа, по порядку
-              файла, и при каждом ответе — верный он или нет: ключ к тесту
-  -h, --help  показать эту справку
+  --list           вывести 25 вопросов так, как их покажет программа (слева
+                   направо, как их нарисует окно), по порядку файла, и при
+                   каждом ответе — верный он или нет: ключ к тесту
+  --results ПАПКА  показать таблицу класса по результатам в ПАПКЕ
+  --csv ТАБЛИЦА    с --results: записать ту же таблицу в файл ТАБЛИЦА (CSV
+                   для Excel и LibreOffice Calc: UTF-8, точка с запятой),
+                   а с ней — сколько раз ошиблись в каждом вопросе
+  -h, --help       показать эту справку
 
 Код выхода:
   0  ничего не требует внимания
-  1  что-то требует внимания (и документ или ярлык вместо текста)
-  2  файл не открывается или не читается, или неверные параметры
+  1  что-то требует внимания (и документ или ярлык вместо текста;
+     для таблицы класса — непрочитанный файл, другая версия файла
+     с вопросами, несколько результатов одного ученика, пустая папка)
+  2  файл не открывается или не читается, или неверные параметры;
+     папка с результатами не читается, таблица не записана
 )"_s;
 }
 
 QString UnknownOptionText(const QString &option)
 {
-    return u"%1: неизвестный параметр %2. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(option));
+    return u"%1: неизвестный параметр %2. Справка: %1 --help\n"_s.arg(kProgramName, QuotedName(option));
 }
 
 QString ExtraArgumentText(const QString &argument)
 {
-    return u"%1: лишний аргумент %2: проверяется один файл. Справка: %1 --help\n"_s.arg(kProgramName, Quoted(argument));
+    return u"%1: лишний аргумент %2: проверяется один файл. Справка: %1 --help\n"_s.arg(kProgramName, QuotedName(argument));
+}
+
+QString MissingValueText(const QString &option)
+{
+    return u"%1: после параметра %2 не хватает его значения. Справка: %1 --help\n"_s.arg(kProgramName, QuotedName(option));
+}
+
+QString ResultsWithFileText()
+{
+    return u"%1: таблица класса строится по папке с результатами, без файла с вопросами и без --list. Справка: %1 --help\n"_s
+        .arg(kProgramName);
+}
+
+QString CsvWithoutResultsText()
+{
+    return u"%1: --csv записывает таблицу класса: укажите и папку с результатами (--results ПАПКА). Справка: %1 --help\n"_s
+        .arg(kProgramName);
 }
 
 QString CannotOpenText(const QString &fileName, const QString &reason)
 {
-    return u"%1\n%2: %3\n"_s.arg(MissingQuestionFileReport(fileName), Quoted(fileName), reason);
+    return u"%1\n%2: %3\n"_s.arg(MissingQuestionFileReport(fileName), QuotedName(fileName), reason);
 }
 
 QString PressEnterText()

@@ -24,6 +24,9 @@ QString AnswerKeyText(const QuestionTable &Questions);
 QString HelpText();
 QString UnknownOptionText(const QString &option);
 QString ExtraArgumentText(const QString &argument);
+QString MissingValueText(const QString &option);
+QString ResultsWithFileText();
+QString CsvWithoutResultsText();
 QString CannotOpenText(const QString &fileName, const QString &reason);
 QString PressEnterText();
 

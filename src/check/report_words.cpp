@@ -11,30 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-QString Printable(const QString &text)
-{
-    QString shown;
-    const qsizetype length = std::min(text.size(), kShownLength);
-    shown.reserve(length + 1);
-    for (qsizetype i = 0; i < length; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < 0x20)
-            shown += QChar(char16_t(0x2400 + c));
-        else if (c == 0x7F)
-            shown += QChar(u'\u2421');
-        else if (c >= 0x80 && c < 0xA0)
-            shown += u"\uFFFD"_s;
-        else
-            shown += QChar(c);
-    }
-    if (length < text.size()) {
-        if (shown.back().isHighSurrogate())
-            shown.chop(1);   // half a character would print as a wrong one
-        shown += u"… (всего знаков: %1)"_s.arg(text.size());
-    }
-    return shown;
-}
-
 QString Quoted(const QString &text)
 {
     return text.isEmpty() ? u"(пусто)"_s : u"«"_s + Printable(text) + u"»"_s;

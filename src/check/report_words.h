@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include "printable_text.h"
+
 #include <QList>
 #include <QString>
 
@@ -9,15 +11,9 @@
 // text as it may go to a terminal, a count with its noun, and the places of
 // lines and questions. A wrong one reads as a wrong word in many sentences.
 
-// Enough of a line to know it by; a line of megabytes is not printed whole.
-inline constexpr qsizetype kShownLength = 200;
 // Lists of line numbers stop after this many.
 inline constexpr qsizetype kListedLines = 12;
 
-// Text as it may safely go to a terminal: control characters (a stray
-// escape sequence could change the terminal itself) are shown by their
-// pictures, and a long line is cut, with its length.
-QString Printable(const QString &text);
 // «text», or (пусто).
 QString Quoted(const QString &text);
 // An answer line's marker as a person can see it, even a blank or an

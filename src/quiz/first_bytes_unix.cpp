@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "first_bytes.h"
 
-#include <QFile>
+#include "file_name_bytes.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -15,7 +15,7 @@
 // opened file itself, so that it cannot be swapped in between.
 QByteArray FirstBytesOfRegularFile(const QString &path, qsizetype count)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileNameBytes(path);
     struct stat before {};
     if (::stat(name.constData(), &before) != 0 || !S_ISREG(before.st_mode))
         return {};

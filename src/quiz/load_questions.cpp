@@ -24,6 +24,7 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
 {
     LoadResult result;
     QuestionLineSplitter splitter;
+    splitter.BoundLines(byteLimit);
     if (facts)
         splitter.CountAllLines();
     bool countedToTheEnd = true;
@@ -56,6 +57,11 @@ LoadResult ReadQuestions(QIODevice &device, QuestionTable &Questions, qint64 byt
             } else {
                 result.status = LoadResult::Status::ReadError;
                 result.reason = got < 0 ? device.errorString() : QuestionFileTooLongMessage(byteLimit);
+                // The line the bound cuts may be the whole bound long: as
+                // text it would take twice that again, for a line that is
+                // not there. The lines before it are kept.
+                if (got >= 0)
+                    splitter.DropLineUnderWay();
             }
             break;
         }

@@ -39,7 +39,7 @@ LoadResult LoadQuestions(QuestionTable &Questions,
 // The most a question file may hold before its 125th line ends. Lines may be
 // long, a hundred megabytes among them, but a file without end (a link to
 // /dev/zero, say) must not fill the memory: past this the loader stops and
-// reports a read error, keeping what it read.
+// reports a read error, keeping the lines that ended before it.
 inline constexpr qint64 kQuestionFileByteLimit = qint64(128) * 1024 * 1024;
 
 // The same from a device that is open for reading.

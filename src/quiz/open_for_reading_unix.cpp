@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "open_for_reading.h"
 
+#include "file_name_bytes.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -14,7 +16,7 @@
 // Unix has no share modes: a file held open for writing is read as it is.
 bool OpenForReading(QFile &file, const QString &fileName, QString *reason)
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(),
+    const int fd = ::open(FileNameBytes(fileName).constData(),
                           O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         *reason = qt_error_string(errno);

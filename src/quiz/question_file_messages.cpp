@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "question_file_messages.h"
 
+#include "printable_text.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -10,9 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Every name and folder a message gives goes through here: a name is
+// anything its maker chose, escape sequences and markup included.
 QString Quoted(const QString &name)
 {
-    return u"«"_s + name + u"»"_s;
+    return QuotedName(name);
 }
 
 QString FormatOf(FileKind kind)
@@ -62,6 +66,20 @@ QFileInfo FileOf(const QString &filePath)
     return QFileInfo(QDir::cleanPath(filePath));
 }
 
+// The folder the system looked in for the file. Tidied as text, "lnk/.."
+// would name the folder that holds the link, where the system goes up from
+// wherever the link leads: a path with ".." in it is named as the system
+// resolves it, when that folder is there, and otherwise as given.
+QString FolderLookedIn(const QString &filePath)
+{
+    const QString given = QDir::fromNativeSeparators(filePath);
+    const QString folder = QFileInfo(QDir::current().absoluteFilePath(given)).path();
+    if (!given.split(u'/').contains(u".."_s))
+        return FileOf(filePath).absolutePath();
+    const QString resolved = QFileInfo(folder).canonicalFilePath();
+    return resolved.isEmpty() ? folder : resolved;
+}
+
 } // namespace
 
 QString MissingQuestionFileMessage()
@@ -76,7 +94,7 @@ QString NotTextQuestionFileMessage()
 
 QString QuestionFileReadErrorMessage(const QString &fileName, const QString &reason)
 {
-    return u"Ошибка чтения файла «%1»:\n%2"_s.arg(fileName, reason);
+    return u"Ошибка чтения файла %1:\n%2"_s.arg(Quoted(fileName), reason);
 }
 
 QString QuestionFileSearchedMessage(const QString &fileName, const QString &folder,
@@ -93,13 +111,13 @@ QString QuestionFileSearchedMessage(const QString &fileName, const QString &fold
             documents += file.kind != FileKind::Shortcut;
         }
     }
-    QString text = u"Файл «%1» искали в папке «%2»"_s.arg(fileName, QDir::toNativeSeparators(folder));
+    QString text = u"Файл %1 искали в папке %2"_s.arg(Quoted(fileName), Quoted(QDir::toNativeSeparators(folder)));
     if (renamable.isEmpty())
         text += u'.';
     else if (renamable.size() == 1)
-        text += u"; там есть файл %1 — переименуйте его в «%2»."_s.arg(renamable.first(), fileName);
+        text += u"; там есть файл %1 — переименуйте его в %2."_s.arg(renamable.first(), Quoted(fileName));
     else
-        text += u"; там есть файлы %1 — переименуйте один из них в «%2»."_s.arg(renamable.join(u", "_s), fileName);
+        text += u"; там есть файлы %1 — переименуйте один из них в %2."_s.arg(renamable.join(u", "_s), Quoted(fileName));
     for (const QString &other : others)
         text += u'\n' + other;
     if (documents > 0)
@@ -110,7 +128,7 @@ QString QuestionFileSearchedMessage(const QString &fileName, const QString &fold
 QString MissingQuestionFileReport(const QString &filePath)
 {
     const QFileInfo file = FileOf(filePath);
-    const QString folder = file.absolutePath();
+    const QString folder = FolderLookedIn(filePath);
     return MissingQuestionFileMessage() + u'\n'
            + QuestionFileSearchedMessage(file.fileName(), folder,
                                          MisnamedFilesAndKinds(folder, file.fileName()));
@@ -122,8 +140,8 @@ QString NotTextQuestionFileReport(const QString &filePath, FileKind kind)
     // Saved as text it becomes a .txt of its own name: Query.txt stays Query.txt.
     const QString textName = file.completeBaseName() + u".txt"_s;
     QString text = NotTextQuestionFileMessage() + u'\n'
-                   + u"Файл %1 в папке «%2» — "_s.arg(Quoted(file.fileName()),
-                                                   QDir::toNativeSeparators(file.absolutePath()))
+                   + u"Файл %1 в папке %2 — "_s.arg(Quoted(file.fileName()),
+                                                 Quoted(QDir::toNativeSeparators(FolderLookedIn(filePath))))
                    + WhatItIs(kind, textName);
     if (kind != FileKind::Shortcut)
         text += u'\n' + SaveAsTextAdvice(textName, false);

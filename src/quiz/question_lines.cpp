@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,10 +40,24 @@ public:
     using View = typename UnitsOf<Line>::View;
 
     bool countAll = false;
+    qsizetype mostUnits = -1;   // no line ever holds more; -1: no bound
     std::array<Line, kQuestionLineCount> lines;
     LineNotes notes;
 
     bool Complete() const { return ended_ == kQuestionLineCount; }
+    // The line (from 1) that the next units go to.
+    int LineUnderWay() const { return ended_ + 1; }
+
+    // Gives up the text of the line under way, which no line end will end,
+    // and what was noted of its damage.
+    void DropLineUnderWay()
+    {
+        if (Complete())
+            return;
+        lines[std::size_t(ended_)] = Line();
+        if (!notes.utf16DamagedLines.isEmpty() && notes.utf16DamagedLines.last() == LineUnderWay())
+            notes.utf16DamagedLines.removeLast();
+    }
 
     // Returns how many of `units` went to the 125 lines, their line ends
     // included; the rest are past the 125th line.
@@ -89,6 +104,17 @@ public:
 private:
     static auto U(char16_t unit) { return UnitsOf<Line>::Unit(unit); }
 
+    // A line that grows past its room is copied into twice the room: near
+    // the bound that would be three times the bound at once, for the old
+    // copy and the new. It gets no more room than the bound allows.
+    void Append(Line &line, View text)
+    {
+        const qsizetype needed = line.size() + text.size();
+        if (mostUnits >= 0 && needed > line.capacity())
+            line.reserve(std::max(needed, std::min(2 * line.capacity(), mostUnits)));
+        line += text;
+    }
+
     // Units of the line under way, up to its LF or to the end of the piece.
     void TakeText(View part, bool lineEnds)
     {
@@ -101,14 +127,14 @@ private:
         Line &line = lines[std::size_t(ended_)];
         for (qsizetype cr = text.indexOf(U(kCarriageReturn)); cr >= 0;
              cr = text.indexOf(U(kCarriageReturn))) {
-            line += text.first(cr);
+            Append(line, text.first(cr));
             if (cr + 1 < text.size() || ctrlZ >= 0)
                 NoteLoneCr();
             else if (!lineEnds)
                 crAtPieceEnd_ = true;   // lone unless the next piece begins with LF
             text = text.sliced(cr + 1);
         }
-        line += text;
+        Append(line, text);
         if (ctrlZ >= 0) {
             skipping_ = true;
             notes.ctrlZs.append({ended_ + 1, false});
@@ -157,73 +183,145 @@ class QuestionLineSplitter::Bytes : public UnitSplitter<QByteArray>
 {
 };
 
-// The file's bytes as UTF-16 units, and whether they are valid UTF-16 so far.
+// The file's bytes as UTF-16 units. A file that begins with the mark stays
+// UTF-16 whatever damage it holds: a unit cut in two at the end of the
+// file, or half a surrogate pair, is read as a replacement mark, and so is
+// a byte lost or added inside a line, which the CR LF of that line shows
+// standing a byte off the units (Notepad ends every line so). The lines
+// after it are read right again.
 class QuestionLineSplitter::Utf16 : public UnitSplitter<QString>
 {
 public:
     explicit Utf16(bool bigEndian) : bigEndian_(bigEndian) {}
 
-    bool valid = true;
-
     void FeedBytes(QByteArrayView bytes)
     {
-        units_.resize((pendingByte_ >= 0) + bytes.size());
-        qsizetype count = 0;
-        for (const char byte : bytes) {
-            if (pendingByte_ < 0) {
-                pendingByte_ = uchar(byte);
-                continue;
-            }
-            const uchar first = uchar(pendingByte_);
-            const uchar second = uchar(byte);
-            units_[count++] = bigEndian_ ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
-            pendingByte_ = -1;
-        }
-        const QStringView units(units_.data(), count);
-        const bool wasComplete = Complete();
-        const qsizetype taken = Feed(units);
-        if (!wasComplete)
-            Validate(units.first(taken));
+        carried_.append(bytes.data(), bytes.size());
+        Take(false);
     }
 
     void FinishBytes()
     {
-        // An odd byte or a high surrogate at the end of a file that ends
-        // before its 125th line does: not UTF-16 after all.
-        if (!Complete() && (pendingByte_ >= 0 || highSurrogatePending_))
-            valid = false;
+        Take(true);
+        Room(2);
+        if (highSurrogate_) {
+            highSurrogate_.reset();
+            Damage();
+        }
+        if (!carried_.isEmpty()) {
+            carried_.clear();
+            Damage();   // the first byte of a unit that the file's end cut off
+        }
+        Emit();
         Finish();
     }
 
 private:
-    void Validate(QStringView units)
+    // Whether the `count` bytes after `at`, the byte that would stand alone,
+    // begin a CR LF that stands one byte off the units (all of it: 4).
+    bool CrLfOneByteOff(const char *at, qsizetype count) const
     {
-        for (const QChar unit : units) {
-            if (highSurrogatePending_) {
-                highSurrogatePending_ = false;
-                if (unit.isLowSurrogate())
+        constexpr char kLe[] = {'\r', '\0', '\n', '\0'};
+        constexpr char kBe[] = {'\0', '\r', '\0', '\n'};
+        return std::equal(at + 1, at + 1 + count, bigEndian_ ? kBe : kLe);
+    }
+
+    // Turns the bytes carried so far into units; a few at the end that may
+    // begin a CR LF one byte off wait for the next bytes, which tell.
+    void Take(bool atEnd)
+    {
+        const char *data = carried_.constData();
+        const qsizetype size = carried_.size();
+        Room(size / 2 + 1);
+        // The first byte of a CR LF one byte off, after the lone byte.
+        const char crLfStart = bigEndian_ ? '\0' : '\r';
+        qsizetype i = 0;
+        for (; i + 1 < size; i += 2) {
+            if (data[i + 1] == crLfStart) {
+                const qsizetype after = std::min<qsizetype>(size - i - 1, 4);
+                if (after < 4 && !atEnd && CrLfOneByteOff(data + i, after))
+                    break;   // the next bytes tell
+                if (after == 4 && CrLfOneByteOff(data + i, 4)) {
+                    Damage();
+                    Unit(u'\r');
+                    Unit(u'\n');
+                    i += 3;   // the loop's step makes it five bytes
                     continue;
-                valid = false;
+                }
+            }
+            const uchar first = uchar(data[i]);
+            const uchar second = uchar(data[i + 1]);
+            const char16_t unit = bigEndian_ ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+            if (!highSurrogate_ && !QChar::isSurrogate(unit))
+                units_[made_++] = unit;   // by far the most of them
+            else
+                Unit(unit);
+        }
+        carried_.remove(0, i);
+        Emit();
+    }
+
+    void Unit(char16_t unit)
+    {
+        if (highSurrogate_) {
+            const char16_t high = *highSurrogate_;
+            highSurrogate_.reset();
+            if (QChar::isLowSurrogate(unit)) {
+                units_[made_++] = high;
+                units_[made_++] = unit;
                 return;
             }
-            if (unit.isHighSurrogate())
-                highSurrogatePending_ = true;
-            else if (unit.isLowSurrogate())
-                valid = false;
-            if (!valid)
-                return;
+            Damage();
         }
+        if (QChar::isHighSurrogate(unit))
+            highSurrogate_ = unit;
+        else if (QChar::isLowSurrogate(unit))
+            Damage();
+        else
+            units_[made_++] = unit;
+    }
+
+    // A replacement mark where the damage is, and its line noted.
+    void Damage()
+    {
+        Emit();
+        if (!Complete() && (notes.utf16DamagedLines.isEmpty() || notes.utf16DamagedLines.last() != LineUnderWay()))
+            notes.utf16DamagedLines.append(LineUnderWay());
+        units_[made_++] = QChar::ReplacementCharacter;
+    }
+
+    // Room for `count` more units, and a few marks and line ends.
+    void Room(qsizetype count)
+    {
+        const std::size_t needed = std::size_t(made_ + count + 8);
+        if (units_.size() < needed)
+            units_.resize(needed);
+    }
+
+    void Emit()
+    {
+        Feed(QStringView(units_.data(), made_));
+        made_ = 0;
     }
 
     bool bigEndian_;
-    int pendingByte_ = -1;   // the first byte of a unit that the last bytes cut in two
-    bool highSurrogatePending_ = false;
-    std::vector<char16_t> units_;
+    QByteArray carried_;                     // bytes not yet made units
+    std::optional<char16_t> highSurrogate_;  // waiting for its low half
+    std::vector<char16_t> units_;            // made, the first made_ of them
+    qsizetype made_ = 0;                     // not yet cut into lines
 };
 
 QuestionLineSplitter::QuestionLineSplitter() : bytes_(std::make_unique<Bytes>()) {}
 
 QuestionLineSplitter::~QuestionLineSplitter() = default;
+
+void QuestionLineSplitter::BoundLines(qint64 byteLimit)
+{
+    byteLimit_ = byteLimit;
+    bytes_->mostUnits = qsizetype(byteLimit);
+    if (utf16_)
+        utf16_->mostUnits = qsizetype(byteLimit / 2);
+}
 
 void QuestionLineSplitter::CountAllLines()
 {
@@ -243,17 +341,21 @@ void QuestionLineSplitter::Feed(QByteArrayView bytes)
         && (head_.startsWith(kUtf16LeMark) || head_.startsWith(kUtf16BeMark))) {
         utf16_ = std::make_unique<Utf16>(head_.startsWith(kUtf16BeMark));
         utf16_->countAll = countAll_;
+        if (byteLimit_ >= 0)
+            utf16_->mostUnits = qsizetype(byteLimit_ / 2);
         units = bytes.sliced(2 - headBefore);   // the mark is no part of the text
     }
     if (utf16_) {
-        const bool decided = utf16_->Complete();
         utf16_->FeedBytes(units);
-        if (!utf16_->valid)
-            utf16_.reset();
-        else if (decided)
-            return;   // a UTF-16 file: its bytes as bytes no longer matter
+        return;   // a UTF-16 file: its bytes as bytes do not matter
     }
     bytes_->Feed(bytes);
+}
+
+void QuestionLineSplitter::DropLineUnderWay()
+{
+    // At the end, once the last bytes held back are made units too.
+    dropLineUnderWay_ = true;
 }
 
 bool QuestionLineSplitter::Complete() const
@@ -268,15 +370,17 @@ SplitLines QuestionLineSplitter::Finish()
     SplitLines split;
     if (utf16_) {
         utf16_->FinishBytes();
-        if (utf16_->valid) {
-            split.units = head_.startsWith(kUtf16BeMark) ? LineUnits::Utf16Be : LineUnits::Utf16Le;
-            auto &text = split.lines.emplace<QuestionLineTexts>();
-            std::move(utf16_->lines.begin(), utf16_->lines.end(), text.begin());
-            split.notes = std::move(utf16_->notes);
-            return split;
-        }
+        if (dropLineUnderWay_)
+            utf16_->DropLineUnderWay();
+        split.units = head_.startsWith(kUtf16BeMark) ? LineUnits::Utf16Be : LineUnits::Utf16Le;
+        auto &text = split.lines.emplace<QuestionLineTexts>();
+        std::move(utf16_->lines.begin(), utf16_->lines.end(), text.begin());
+        split.notes = std::move(utf16_->notes);
+        return split;
     }
     bytes_->Finish();
+    if (dropLineUnderWay_)
+        bytes_->DropLineUnderWay();
     auto &bytes = std::get<QuestionLineBytes>(split.lines);
     std::move(bytes_->lines.begin(), bytes_->lines.end(), bytes.begin());
     split.notes = std::move(bytes_->notes);

@@ -37,6 +37,8 @@ struct LineNotes
     qint64 crLfEnds = 0;             // lines ended by CR LF
     QList<int> loneCrLines;          // lines holding a CR that ends nothing, among the first 125
     QList<CtrlZ> ctrlZs;             // Ctrl-Z in the text of the first 125 lines
+    QList<int> utf16DamagedLines;    // of a UTF-16 file, lines of the first 125 with a unit
+                                     // that was no UTF-16, now a replacement mark
     qint64 lineCount = 0;            // lines read; the last may lack its LF
 
     friend bool operator==(const LineNotes &, const LineNotes &) = default;
@@ -64,9 +66,10 @@ struct SplitLines
 //
 // The rules act on code units: bytes, or, in a file that begins with the
 // UTF-16 mark (FF FE little-endian, FE FF big-endian), 16-bit units, the
-// mark left out. Such a file is cut as UTF-16 only if what is read of it, up
-// to the end of its 125th line, is valid UTF-16 (whole units, no lone
-// surrogate); otherwise it is cut as bytes like any other file.
+// mark left out. Such a file stays UTF-16 when it is damaged: half a unit
+// at its end, half a surrogate pair, and a byte lost or added within a line
+// ended by CR LF each read as a replacement mark (U+FFFD), and the lines
+// after them as written.
 class QuestionLineSplitter
 {
 public:
@@ -78,6 +81,10 @@ public:
     // Goes on counting lines and line ends past the 125th, for the notes.
     void CountAllLines();
 
+    // No more than `byteLimit` bytes will be fed: a line is given no more
+    // room than they can fill.
+    void BoundLines(qint64 byteLimit);
+
     // Takes the next bytes of the file. Whatever follows the end of the
     // 125th line is ignored, unless lines are being counted.
     void Feed(QByteArrayView bytes);
@@ -85,6 +92,10 @@ public:
     // True once 125 lines have ended in the units the file is read in;
     // later bytes change no line.
     bool Complete() const;
+
+    // Leaves the line under way at the end empty: reading stopped inside
+    // it for good.
+    void DropLineUnderWay();
 
     // Ends the file: a line under way counts as ended, lines the file never
     // reached stay empty.
@@ -98,6 +109,8 @@ private:
     std::unique_ptr<Utf16> utf16_;   // while the file may still be UTF-16
     QByteArray head_;                // the file's first bytes, for its marks
     bool countAll_ = false;
+    qint64 byteLimit_ = -1;
+    bool dropLineUnderWay_ = false;
 };
 
 // The whole of a file's bytes cut into its first 125 lines.

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "start_arguments.h"
 
+#include "command_line.h"
 #include "load_questions.h"
+#include "printable_text.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,20 +28,18 @@ StartArguments Refused(const QString &why)
 
 StartArguments ReadStartArguments(const QStringList &arguments)
 {
-    QString file;
-    bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == u"--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && (argument == u"--help" || argument == u"-h")) {
-            return {QString(), UsageText(), 0};
-        } else if (!optionsEnded && argument.size() > 1 && argument.startsWith(u'-')) {
-            return Refused(u"Неизвестный параметр «%1»."_s.arg(argument));
-        } else if (!file.isNull()) {
-            return Refused(u"Лишний аргумент «%1»: программа читает один файл с вопросами."_s.arg(argument));
-        } else {
-            file = argument;
-        }
+    const CommandLine line = ReadCommandLine(arguments);
+    switch (line.stop) {
+    case CommandLine::Stop::None:
+        break;
+    case CommandLine::Stop::Help:
+        return {QString(), UsageText(), 0};
+    case CommandLine::Stop::UnknownOption:
+        return Refused(u"Неизвестный параметр %1."_s.arg(QuotedName(line.argument)));
+    case CommandLine::Stop::ExtraArgument:
+        return Refused(u"Лишний аргумент %1: программа читает один файл с вопросами."_s.arg(QuotedName(line.argument)));
+    case CommandLine::Stop::MissingValue:
+        return Refused(u"После параметра %1 не хватает его значения."_s.arg(QuotedName(line.argument)));
     }
-    return {file.isNull() ? QString::fromUtf16(kQuestionFileName) : file, QString(), 0};
+    return {line.file, QString(), 0};
 }

@@ -44,13 +44,17 @@ QString ResultCaption(int correctCount, int grade)
 
 } // namespace
 
-void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random)
+AnswerOrder ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random)
 {
+    AnswerOrder order{1, 2, 3, 4};
     for (const auto &[a, b] : kShufflePasses) {
         const int swaps = random.Below(kSwapDrawLimit);
-        for (int i = 0; i < swaps; ++i)
+        for (int i = 0; i < swaps; ++i) {
             SwapLines(Questions(row, a), Questions(row, b));
+            std::swap(order.at(a - 2), order.at(b - 2));
+        }
     }
+    return order;
 }
 
 TestFlow::TestFlow(QuizView &view, RandomSource &random, QuestionTable questions)
@@ -87,8 +91,13 @@ void TestFlow::CheckAnswer()
         return;
     // The options are one group: at most one is checked.
     const int option = view_.CheckedOption();
-    if (option != 0 && IsMarkedCorrect(questions_(current_, option + 1)))
+    if (option == 0)
+        return;
+    const QString &line = questions_(current_, option + 1);
+    const bool right = IsMarkedCorrect(line);
+    if (right)
         ++correctCount_;
+    answers_.at(current_ - 1) = {shownOrder_.at(option - 1), AnswerText(line), right};
 }
 
 void TestFlow::ShowNextQuestion()
@@ -100,7 +109,7 @@ void TestFlow::ShowNextQuestion()
     } while (asked_[current_ - 1]);
     asked_[current_ - 1] = true;
 
-    ShuffleAnswers(questions_, current_, random_);
+    shownOrder_ = ShuffleAnswers(questions_, current_, random_);
 
     QuestionScreen screen;
     screen.question = questions_(current_, 1);

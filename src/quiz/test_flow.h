@@ -14,9 +14,25 @@ inline constexpr char16_t kStartCaption[] = u"Начать тест!";
 // Button1's caption from the first press on; the design gives it too.
 inline constexpr char16_t kNextCaption[] = u"Следующий вопрос";
 
+// Which of a question's answers each option shows, as the file numbers
+// them (1 to 4): the first entry is the answer in option 1.
+using AnswerOrder = std::array<int, kAnswerCount>;
+
 // Puts a row's four answers into one of the 16 orders that four fixed
-// pairwise exchanges can give, each of them equally likely.
-void ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random);
+// pairwise exchanges can give, each of them equally likely; says which
+// order, counting from the order the row had.
+AnswerOrder ShuffleAnswers(QuestionTable &Questions, int row, RandomSource &random);
+
+// What the student did with one question.
+struct GivenAnswer
+{
+    int answer = 0;   // the answer picked, as the file numbers them (1 to 4); 0: none
+    QString text;     // its text, without the marker
+    bool right = false;
+
+    friend bool operator==(const GivenAnswer &, const GivenAnswer &) = default;
+};
+using GivenAnswers = std::array<GivenAnswer, kQuestionCount>;
 
 // One test of 25 questions, from the window's first showing to its result,
 // on the questions read before the window was built.
@@ -42,6 +58,8 @@ public:
     int CorrectCount() const { return correctCount_; }
     int Grade() const { return correctCount_ / kGradeDivisor; }
     bool Finished() const { return stepCount_ == kResultStep; }
+    // Each question's answer so far, in the file's order of the questions.
+    const GivenAnswers &Answers() const { return answers_; }
 
 private:
     void CheckAnswer();
@@ -56,4 +74,6 @@ private:
     int current_ = 0;
     int stepCount_ = 0;
     int correctCount_ = 0;
+    AnswerOrder shownOrder_{};   // of the question on screen
+    GivenAnswers answers_{};
 };

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 // The parent of the four answer options, so that a screen reader meets them
@@ -11,7 +12,8 @@
 // On the screen it is nothing of its own: it covers the window as Label1
 // does, draws nothing, and takes the pointer only where an option is shown.
 // Everywhere else, between the options too, the pointer is on what lies
-// under it, Label1 or a hint, as if there were no group.
+// under it, Label1 or a hint, as if there were no group. A screen reader
+// finds the group where the shown options are, and none while none is.
 class AnswerGroup : public QWidget
 {
     Q_OBJECT
@@ -26,6 +28,10 @@ public:
     // The question the options answer, whole, as a screen reader names the
     // group; empty when no question is on screen.
     void SetQuestion(const QString &question);
+
+    // The options on the screen now, in their order: where the group takes
+    // the pointer, and where a screen reader finds it.
+    QList<QWidget *> ShownOptions() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

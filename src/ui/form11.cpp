@@ -4,17 +4,20 @@
 
 #include "answer_group.h"
 #include "design_fonts.h"
+#include "design_scale.h"
 #include "desktop_centre.h"
 #include "fade_out.h"
 #include "form11_places.h"
 #include "present_focus.h"
 #include "readable_colour.h"
+#include "results_panel.h"
 #include "shown_text.h"
 #include "window_accessible.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocument>
@@ -27,21 +30,22 @@ constexpr int kHintPointSize = 20;
 constexpr int kEnlargedHintPointSize = 25;
 
 // Sets a widget's font to a size in points, on the design's grid of whole
-// pixels at the screen's logical resolution.
-void SetPointSize(QWidget &widget, int points)
+// pixels at the screen's logical resolution, in the window's layout.
+void SetPointSize(QWidget &widget, int points, qreal shrink)
 {
     QFont font = widget.font();
-    font.setPixelSize(PointsToPixels(points, widget.logicalDpiY()));
+    font.setPixelSize(Scaled(PointsToPixels(points, widget.logicalDpiY()), shrink));
     widget.setFont(font);
 }
 
 // A text that the window had to cut is there in whole for the pointer and
 // for a screen reader; one with a long word broken over two lines is read
-// out whole too. The tooltip is rich text only so that it wraps, as a plain
-// one would run off the screen; the text itself stays plain.
+// out whole too. The tooltip is rich text only so that it wraps within the
+// screen, as a plain one would run off it; the text itself stays plain, its
+// blanks kept, but free to break.
 void OfferWholeText(QWidget &control, const ShownText &text)
 {
-    control.setToolTip(text.fitted.cut ? Qt::convertFromPlainText(text.whole) : QString());
+    control.setToolTip(text.fitted.cut ? Qt::convertFromPlainText(text.whole, Qt::WhiteSpaceNormal) : QString());
     control.setAccessibleName(text.fitted.shown != text.whole ? text.whole : QString());
 }
 
@@ -103,6 +107,16 @@ TForm11::TForm11(QuestionTable questions, RandomSource random, QWidget *parent)
     Label1->installEventFilter(this);
 }
 
+TForm11::~TForm11() = default;
+
+void TForm11::KeepResults(const ResultKeeping &keeping, ResultSaving::Patience patience)
+{
+    results_ = std::make_unique<ResultsPanel>(*this, *this, keeping, patience);
+    // Return in either field is a press of «Начать тест!».
+    connect(results_->Fields().NameEdit, &QLineEdit::returnPressed, this, &TForm11::Button1Click);
+    connect(results_->Fields().ClassEdit, &QLineEdit::returnPressed, this, &TForm11::Button1Click);
+}
+
 void TForm11::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
@@ -111,7 +125,16 @@ void TForm11::showEvent(QShowEvent *event)
     shownBefore_ = true;
     FormShow();
     // The window is not on the screen yet.
+    shrink_ = FitToScreen(*this);
+    if (shrink_ < 1) {
+        LayOutForm11(*this, *this, shrink_);
+        if (results_)
+            LayOutResultFields(results_->Fields(), shrink_);
+    }
     CentreOnDesktop(*this);
+    // Where no window manager hands the new window the keyboard (a kiosk),
+    // keys would go nowhere until the window is clicked.
+    activateWindow();
 }
 
 bool TForm11::eventFilter(QObject *watched, QEvent *event)
@@ -134,11 +157,21 @@ bool TForm11::eventFilter(QObject *watched, QEvent *event)
 void TForm11::FormShow()
 {
     flow_.Start();
+    if (results_)
+        results_->ShowStart();
 }
 
 void TForm11::Button1Click()
 {
+    if (results_ && flow_.StepCount() == 0) {
+        if (!results_->ReadyToStart())
+            return;
+        results_->Begin();
+        Button1->setFocus(Qt::OtherFocusReason);
+    }
     flow_.NextQuestion();
+    if (results_ && flow_.Finished())
+        results_->Keep(flow_);
     Label2->hide();
     Label3->hide();
 }
@@ -173,9 +206,9 @@ void TForm11::Label1MouseMove()
 
 void TForm11::SetHint(QLabel &hint, int points, int left)
 {
-    SetPointSize(hint, points);
+    SetPointSize(hint, points, shrink_);
     hint.adjustSize();   // the hint grows to the right of its left edge
-    hint.move(left, hint.y());
+    hint.move(Scaled(left, shrink_), hint.y());
 }
 
 QRadioButton *TForm11::Option(int option) const
@@ -194,10 +227,10 @@ void TForm11::ShowStart(const StartScreen &screen)
 void TForm11::ShowQuestion(const QuestionScreen &screen)
 {
     ShowOptionsUnchecked();
-    const ShownText question = ShownInLabel1(screen.question);
+    const ShownText question = ShownInLabel1(screen.question, kQuestionTextPixels, shrink_);
     ShowIn(*Label1, question);
     for (int option = 1; option <= kAnswerCount; ++option)
-        ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option));
+        ShowIn(*Option(option), ShownInOption(screen.answers.at(option - 1), option, shrink_));
     Button1->setText(LiteralButtonCaption(screen.button1Caption));
     // For a student who cannot see the screen: the question names the group
     // of its answers and is Button1's description, and Button1, which keeps
@@ -217,7 +250,8 @@ void TForm11::ShowResult(const ResultScreen &screen)
         palette.setColor(QPalette::WindowText, ColourOf(*screen.colour, this->palette()));
         Label1->setPalette(palette);
     }
-    ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY())));
+    ShowIn(*Label1, ShownInLabel1(screen.caption, PointsToPixels(screen.pointSize, Label1->logicalDpiY()),
+                                  shrink_));
     // No question is asked any more. The focus goes to the window (Disable),
     // where a screen reader reads the result; the last answers stay on the
     // screen, greyed, and no longer take the focus.

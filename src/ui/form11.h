@@ -5,11 +5,16 @@
 #include "form11_design.h"
 #include "quiz_view.h"
 #include "random_source.h"
+#include "result_saving.h"
 #include "test_flow.h"
 
 #include <QWidget>
 
 #include <chrono>
+#include <memory>
+
+class ResultsPanel;
+struct ResultKeeping;
 
 // The program's one window: the question (and at the end the result) in
 // Label1, two hint labels, four answer options and two buttons.
@@ -25,7 +30,15 @@ public:
     // How long «Выход» takes to fade the window out.
     static constexpr std::chrono::milliseconds kExitFade{500};
 
+    // Where the teacher asked for results: the start screen asks the
+    // student's name and class, and the result is saved. Before the window
+    // is first shown. `patience`: how long a refused result is tried again.
+    void KeepResults(const ResultKeeping &keeping, ResultSaving::Patience patience = {});
+    ~TForm11() override;
+
     const TestFlow &Flow() const { return flow_; }
+    // Null unless results are kept.
+    const ResultsPanel *Results() const { return results_.get(); }
 
     void Button2Click();
     void FormShow();
@@ -51,4 +64,7 @@ private:
     RandomSource random_;
     TestFlow flow_;
     bool shownBefore_ = false;
+    // How much smaller than designed the window is laid out (design_scale.h).
+    qreal shrink_ = 1;
+    std::unique_ptr<ResultsPanel> results_;
 };

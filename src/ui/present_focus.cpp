@@ -9,12 +9,15 @@ void PresentFocusAfresh(QWidget &control)
 {
     if (!control.hasFocus())
         return;
-    // A screen reader drops a focus event for the object it holds as focused
-    // already (Orca compares the two), and with Qt 6.4 it cannot hear of a
-    // changed name or description either: the change event carries the
-    // object, not the text (Orca: "bad content sent to speak()"). A new
-    // accessible object for the control is news to it; the old one is gone,
-    // so it cannot be taken for the same.
+    // Qt 6.4: its AT-SPI bridge sends a changed name or description with the
+    // object in place of the text, so a screen reader cannot hear of the
+    // change (Orca: "bad content sent to speak()"); and a reader drops a
+    // focus event for the object it holds as focused already (Orca compares
+    // the two). A new accessible object for the control is news to it; the
+    // old one is gone, so it cannot be taken for the same. With a Qt whose
+    // change events carry the text, try a DescriptionChanged event in its
+    // place: tests/desktop/screen_reader_run.py tells under Orca whether
+    // this can go.
     if (QAccessibleInterface *old = QAccessible::queryAccessibleInterface(&control))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
     QAccessibleEvent focus(&control, QAccessible::Focus);

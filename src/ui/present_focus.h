@@ -11,4 +11,5 @@ class QWidget;
 // where it is not.
 //
 // The focus itself does not move: keys and the pointer do what they did.
+// (Qt 6.4: a way round its screen-reader bridge, see present_focus.cpp.)
 void PresentFocusAfresh(QWidget &control);

@@ -32,5 +32,8 @@ protected:
 void ShowStartMessage(const QString &text, QMessageBox::Icon icon)
 {
     CentredBox box(icon, ApplicationTitle(QCoreApplication::applicationFilePath()), text, QMessageBox::Ok);
+    // Left to guess, Qt takes a text that opens with something like a tag
+    // for markup: a file's name would be drawn as what it spells.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

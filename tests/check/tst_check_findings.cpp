@@ -4,6 +4,7 @@
 // the sample test with one fault each.
 
 #include "dos_text.h"
+#include "empty_boxes.h"
 #include "findings.h"
 #include "load_questions.h"
 #include "shown_text.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "fixture_files.h"
+#include "program_fonts.h"
 #include "question_files.h"
 #include "utf16_file.h"
 #include "windows1251_codec.h"
@@ -101,7 +103,7 @@ QString PunctuatedTest()
 
 } // namespace
 
-class CheckFindingsSuite : public QObject
+class CheckFindingsSuite : public ProgramFontsSuite
 {
     Q_OBJECT
 
@@ -181,6 +183,36 @@ void CheckFindingsSuite::findings_data()
     QTest::newRow("answer that is only its marker")
         << WithLine(4, "-") << Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote};
     QTest::newRow("marker and blanks") << WithLine(4, "-  ") << Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote};
+
+    // Answers that the window draws as nothing, decided by its fonts' ink,
+    // are as empty as an answer of blanks.
+    for (const char16_t code : {u'\u200B', u'\uFEFF', u'\u2800', u'\u3164', u'\u115F'}) {
+        const QByteArray invisible = QString(QChar(code)).toUtf8();
+        // A filler that a face draws as a box is no longer invisible, only a box.
+        const bool box = !CharactersShownAsBoxes(QString(QChar(code)), ShownInOption(QString(QChar(code)), 1).font).isEmpty();
+        QTest::addRow("answer of U+%04X only", unsigned(code))
+            << WithLine(4, "-" + invisible.repeated(3))
+            << (box ? Findings{{Kind::EmptyBoxes, 1, 4}, kSampleNote} : Findings{{Kind::MarkerOnly, 1, 4}, kSampleNote});
+        QTest::addRow("question of U+%04X and blanks", unsigned(code))
+            << WithLine(6, invisible + " " + invisible)
+            << (box ? Findings{{Kind::EmptyBoxes, 2, 6}, kSampleNote} : Findings{{Kind::EmptyQuestion, 2, 6}, kSampleNote});
+    }
+    QTest::newRow("a letter with a combining mark that draws: nothing")
+        << WithLine(4, "-\xD0\xB8\xCC\x86") << Findings{kSampleNote};
+    QTest::newRow("a combining mark alone draws: nothing") << WithLine(4, "-\xCC\x86") << Findings{kSampleNote};
+    QTest::newRow("a zero-width space between letters: nothing")
+        << WithLine(4, "-\xD0\xB0\xE2\x80\x8B\xD0\xB1") << Findings{kSampleNote};
+    // Controls of writing direction make one answer look like another.
+    for (const char16_t code : {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066', u'\u2067',
+                                u'\u2068', u'\u2069', u'\u200E', u'\u200F', u'\u061C'}) {
+        const QByteArray control = QString(QChar(code)).toUtf8();
+        QTest::addRow("U+%04X in an answer", unsigned(code))
+            << WithLine(4, "-" + control + "21") << Findings{{Kind::DirectionControls, 1, 4}, kSampleNote};
+        QTest::addRow("U+%04X in a question", unsigned(code))
+            << WithLine(6, sample[5] + control) << Findings{{Kind::DirectionControls, 2, 6}, kSampleNote};
+    }
+    QTest::newRow("Hebrew letters, no control: nothing")
+        << WithLine(4, "-\xD7\x90\xD7\x91 12") << Findings{kSampleNote};
 
     QTest::newRow("124 lines") << Joined(sample.first(124)) << Findings{kSampleNote, {Kind::LinesMissing, 25, 125}};
     QTest::newRow("126 lines: a note") << Joined(sample + QList<QByteArray>{"notes"})

@@ -66,26 +66,33 @@ void ReportWordsSuite::printable_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<qsizetype>("limit");
 
     const QString x200(kShownLength, u'x');
-    QTest::newRow("letters and signs as they are") << u"Ёж «ёлка» — № 5, 😀"_s << u"Ёж «ёлка» — № 5, 😀"_s;
-    QTest::newRow("an escape sequence by its picture") << u"\x1b[31mкрасный"_s << u"␛[31mкрасный"_s;
-    QTest::newRow("tab, NUL, CR, LF, Ctrl-Z") << QString::fromUtf16(u"a\tb\0c\r\n\x1a", 8) << u"a␉b␀c␍␊␚"_s;
-    QTest::newRow("DEL") << u"a\x7f"_s << u"a␡"_s;
-    QTest::newRow("C1 controls as the replacement sign") << u"\u0080\u009b\u009f"_s << u"\uFFFD\uFFFD\uFFFD"_s;
-    QTest::newRow("no-break space kept") << u"a\u00a0b"_s << u"a\u00a0b"_s;
-    QTest::newRow("200 characters whole") << x200 << x200;
+    QTest::newRow("letters and signs as they are") << u"Ёж «ёлка» — № 5, 😀"_s << u"Ёж «ёлка» — № 5, 😀"_s << kShownLength;
+    QTest::newRow("an escape sequence by its picture") << u"\x1b[31mкрасный"_s << u"␛[31mкрасный"_s << kShownLength;
+    QTest::newRow("tab, NUL, CR, LF, Ctrl-Z") << QString::fromUtf16(u"a\tb\0c\r\n\x1a", 8) << u"a␉b␀c␍␊␚"_s << kShownLength;
+    QTest::newRow("DEL") << u"a\x7f"_s << u"a␡"_s << kShownLength;
+    QTest::newRow("C1 controls as the replacement sign") << u"\u0080\u009b\u009f"_s << u"\uFFFD\uFFFD\uFFFD"_s << kShownLength;
+    QTest::newRow("no-break space kept") << u"a\u00a0b"_s << u"a\u00a0b"_s << kShownLength;
+    QTest::newRow("200 characters whole") << x200 << x200 << kShownLength;
     QTest::newRow("201 characters cut, with the length")
-        << x200 + u"y"_s << x200 + u"… (всего знаков: 201)"_s;
+        << x200 + u"y"_s << x200 + u"… (всего знаков: 201)"_s << kShownLength;
     QTest::newRow("a cut through a pair of surrogates drops its half")
-        << x200.left(kShownLength - 1) + u"😀y"_s << x200.left(kShownLength - 1) + u"… (всего знаков: 202)"_s;
+        << x200.left(kShownLength - 1) + u"😀y"_s << x200.left(kShownLength - 1) + u"… (всего знаков: 202)"_s << kShownLength;
+    // Half a pair: a byte of a name that is no UTF-8, or a damaged file.
+    QTest::newRow("a lone low surrogate as the replacement sign") << u"a\xDCCF\xDCF0" "b"_s << u"a\uFFFD\uFFFDb"_s << kShownLength;
+    QTest::newRow("a lone high surrogate as the replacement sign") << u"a\xD83D"_s << u"a\uFFFD"_s << kShownLength;
+    QTest::newRow("a name of 300 characters whole") << x200 + x200.left(100) << x200 + x200.left(100) << kWhole;
+    QTest::newRow("a cut at 10") << x200 << x200.left(10) + u"… (всего знаков: 200)"_s << qsizetype(10);
 }
 
 void ReportWordsSuite::printable()
 {
     QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(Printable(text), shown);
+    QFETCH(qsizetype, limit);
+    QCOMPARE(Printable(text, limit), shown);
 }
 
 void ReportWordsSuite::quoted()

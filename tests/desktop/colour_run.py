@@ -15,15 +15,11 @@ unanswered, some dozen of the 25, and leave the result far below grade 4.
 
 import os
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import design
-from quiz_run import all_or_none_fixture, file_bytes
-from desktop import Session, check, log, run_checks, wait_until
-
-NAVY = (0, 0, 128)
+from quiz_run import all_or_none_fixture, file_bytes, pointer_run_to_navy
+from desktop import Session, check, run_checks
 
 
 def main(argv):
@@ -31,24 +27,7 @@ def main(argv):
     check(argv[2:] in ([], ["double-click"]), "usage: colour_run.py PROGRAM [double-click]")
     with Session(argv[1], file_bytes(all_or_none_fixture(12), "cp1251")) as session:
         win = session.main_window_id()
-        result_area = session.area(win, design.RESULT_AREA)
-
-        def navy():
-            return session.screenshot().colours(*result_area).get(NAVY, 0)
-
-        session.rest_pointer(win, settle=0)
-        session.settled_region(result_area)   # the first paint is in
-        check(navy() == 0, "navy pixels in the window before the test")
-        session.click_control(win, "Button1", clicks=clicks)
-        time.sleep(0.5)
-        for _ in range(2, 27):
-            session.click_at(*session.in_window(win, *design.option_mark("RadioButton1")))
-            time.sleep(0.1)
-            session.click_control(win, "Button1", clicks=clicks)
-            time.sleep(0.15)
-        session.rest_pointer(win, settle=0)
-        count = wait_until(navy, 5, "", interval=0.1, fail_on_timeout=False)
-        log("%d navy pixels in the result" % count)
+        count = pointer_run_to_navy(session, win, clicks)
         # Two lines of 26-point text in navy take thousands of pixels; a
         # stray anti-aliased pixel or two would not.
         check(count >= 500, "the result is not drawn in navy (%d pixels); not 12 right answers" % count)

@@ -6,7 +6,7 @@ test; and the words the suites expect the program to say of a question file
 it cannot use.
 
 The places, Button1's captions, the fade's length and the test's size are the
-values that the compiler made of src/ui/form11_places.h, src/quiz/test_flow.h,
+values that the compiler made of src/window_text/form11_places.h, src/quiz/test_flow.h,
 src/ui/form11.h and src/quiz/question_table.h, and the words are those of
 tests/support/question_file_words.h: design_values.cpp turns them into lines
 of text at compile time, and they are read here from the library it is built
@@ -22,6 +22,7 @@ import os
 CONTROLS = ("Label1", "RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4",
             "Button1", "Button2")
 OPTIONS = ("RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4")
+RESULT_FIELDS = ("NameEdit", "ClassEdit")
 
 _MARK = b"testirovanie-design-values\n"
 _values = None
@@ -69,6 +70,8 @@ def _read():
     client_w, client_h = v["CLIENT_W"], v["CLIENT_H"]
     # x, y, w, h of the controls with a fixed size.
     geometry = v["GEOMETRY"] = {name: numbers(name + "Geometry", 4) for name in CONTROLS}
+    # The student's fields, where results are kept.
+    geometry.update({name: numbers(name + "Geometry", 4) for name in RESULT_FIELDS})
     # The hints size themselves to their text: their upper-left corners.
     v["HINT_PLACE"] = {name: numbers(name + "Place", 2) for name in ("Label2", "Label3")}
     v["HINT_ENLARGED_LEFT"] = {name: numbers(name + "EnlargedLeft", 1)[0] for name in ("Label2", "Label3")}
@@ -80,6 +83,8 @@ def _read():
     v["EXIT_FADE_SECONDS"] = numbers("ExitFadeMilliseconds", 1)[0] / 1000
     # A test's questions, and the answers of each.
     v["QUESTION_COUNT"] = numbers("QuestionCount", 1)[0]
+    # The grade is the number correct divided by this, the rest dropped.
+    v["GRADE_DIVISOR"] = numbers("GradeDivisor", 1)[0]
     v["ANSWER_COUNT"] = numbers("AnswerCount", 1)[0]
     # The C++ suites' words, %1 and %2 where a file's name and folder go.
     v["WORDS"] = {name: text(name + "Words") for name in (

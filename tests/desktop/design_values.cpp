@@ -103,11 +103,14 @@ constexpr Record Design()
     r.Line("RadioButton4Geometry").Rect(kRadioButton4Geometry);
     r.Line("Button1Geometry").Rect(kButton1Geometry);
     r.Line("Button2Geometry").Rect(kButton2Geometry);
+    r.Line("NameEditGeometry").Rect(kNameEditGeometry);
+    r.Line("ClassEditGeometry").Rect(kClassEditGeometry);
     r.Line("OptionTextIndent").Number(kOptionTextIndent);
     r.Line("StartCaption").Text(kStartCaption);
     r.Line("NextCaption").Text(kNextCaption);
     r.Line("ExitFadeMilliseconds").Number(static_cast<int>(TForm11::kExitFade.count()));
     r.Line("QuestionCount").Number(kQuestionCount);
+    r.Line("GradeDivisor").Number(TestFlow::kGradeDivisor);
     r.Line("AnswerCount").Number(kAnswerCount);
     r.Line("NoQuestionFileWords").Text(kNoQuestionFileWords);
     r.Line("SearchedInWords").Text(kSearchedInWords);

@@ -147,7 +147,8 @@ class Session:
 
     def __init__(self, program=None, questions=None, accessibility=None, scale=None,
                  watch_screen=False, window_manager=True, wine=None, wine_dpi=None,
-                 wine_locale=None, wine_registry=None, launcher=(), workdir=None, start=True):
+                 wine_locale=None, wine_registry=None, launcher=(), workdir=None, start=True,
+                 screen=None):
         """questions: the bytes of Query.txt, or None for no such file.
         accessibility: the accessibility bus, and the program on it (by
         default where the program can be: not under Wine).
@@ -162,7 +163,9 @@ class Session:
         tests/wine/wine_registry.py takes them, written before Wine starts.
         launcher: words put before the program's own, e.g. strace and its options.
         workdir: the program's folder, when it is not a scratch one made here.
-        start: start the program with the desktop; else start_app() does."""
+        start: start the program with the desktop; else start_app() does.
+        screen: the screen's size in pixels, (width, height); by default
+        SCREEN_W by SCREEN_H."""
         self.wine = wine_wanted() if wine is None else wine
         if accessibility is None:
             accessibility = not self.wine
@@ -194,6 +197,7 @@ class Session:
         self.launcher = list(launcher)
         self.given_workdir = workdir
         self.start_with_desktop = start
+        self.screen_w, self.screen_h = screen or (SCREEN_W, SCREEN_H)
         self._syncs = 0
         self._last_click = None   # (monotonic time, x, y)
         self._started = []   # Popen objects, in the order started
@@ -248,7 +252,7 @@ class Session:
         _write_cookie(env["XAUTHORITY"])
         self.display = ":" + self._read_from_fd(
             ["Xvfb", "-displayfd", "{fd}", "-auth", env["XAUTHORITY"], "-nolisten", "tcp",
-             "-noreset", "-dpi", "96", "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H)],
+             "-noreset", "-dpi", "96", "-screen", "0", "%dx%dx24" % (self.screen_w, self.screen_h)],
             "Xvfb", "xvfb.log")
         env["DISPLAY"] = self.display
         if not self.wine:
@@ -341,8 +345,9 @@ class Session:
     def start_app(self, questions=None, scale=None, env=None, args=()):
         """Starts the program in the session's folder, with Query.txt holding
         questions (None: as the folder has it), and args on its command line;
-        env: variables of its own, None leaving one out. One program at a
-        time; once one has ended, another may start."""
+        env: variables of its own, None leaving one out (the session's own
+        too: DISPLAY for a program on Wayland). One program at a time; once
+        one has ended, another may start."""
         check(self._app is None or self._app.poll() is not None, "the program is still running")
         if questions is not None:
             with open(os.path.join(self.workdir, "Query.txt"), "wb") as f:
@@ -355,13 +360,15 @@ class Session:
         if scale:
             settings["QT_SCALE_FACTOR"] = str(scale)
         settings.update(env or {})
+        left_out = {k for k, v in settings.items() if v is None}
         settings = {k: v for k, v in settings.items() if v is not None}
         argv = self.launcher + [self.program] + list(args)
         if self.wine:
             # Under Wine a Qt variable reaches the program only with a WINE prefix.
             settings = {("WINE" + k if k.startswith("QT_") else k): v for k, v in settings.items()}
             argv = self.launcher + ["wine", self.program] + list(args)
-        self._app = self._spawn(argv, "app.log", env=dict(self.env, **settings), cwd=self.workdir)
+        base = {k: v for k, v in self.env.items() if k not in left_out}
+        self._app = self._spawn(argv, "app.log", env=dict(base, **settings), cwd=self.workdir)
         self.app_started = time.monotonic()
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
@@ -713,7 +720,7 @@ class Session:
 
     def screenshot(self):
         return Screenshot(self.run(["import", "-window", "root", "-depth", "8", "rgb:-"],
-                                   binary=True), SCREEN_W, SCREEN_H)
+                                   binary=True), self.screen_w, self.screen_h)
 
     def save_screenshot(self, path, rect=None):
         """Writes the screen, or the rectangle x, y, w, h of it, to a PNG file."""
@@ -864,14 +871,20 @@ class Controls:
     WINDOW = LABELS + [("Answers", "panel")] + BUTTONS
     WITHOUT_GROUP = LABELS + OPTIONS + BUTTONS
     DESIGN = WITHOUT_GROUP
+    # Where results are kept, created after the design's controls.
+    RESULTS = [("NameEdit", "text"), ("NameLabel", "label"), ("ClassEdit", "text"),
+               ("ClassLabel", "label"), ("ResultsNote", "label")]
 
-    def __init__(self, tree, window):
+    def __init__(self, tree, window, results=False):
+        """results: the window keeps results, and after the design's controls
+        it has the student's fields and the note on saving (RESULTS)."""
         self.tree = tree
         self.window = window
+        self.extra = self.RESULTS if results else []
         children = tree.children(window)
         got = [tree.role(c) for c in children]
-        self.grouped = got != [role for _, role in self.WITHOUT_GROUP]
-        want = [role for _, role in self.WINDOW]
+        self.grouped = got != [role for _, role in self.WITHOUT_GROUP + self.extra]
+        want = [role for _, role in self.WINDOW + self.extra]
         check(not self.grouped or got == want,
               "the window's controls have the roles %s, expected %s" % (got, want))
         if self.grouped:
@@ -880,7 +893,7 @@ class Controls:
             check(got == want, "the answer group holds %s, expected %s" % (got, want))
 
     def __getattr__(self, name):
-        names = [n for n, _ in (self.WINDOW if self.grouped else self.WITHOUT_GROUP)]
+        names = [n for n, _ in (self.WINDOW if self.grouped else self.WITHOUT_GROUP) + self.extra]
         if name in names:
             self.window.clear_cache()
             return self.window.getChildAtIndex(names.index(name))
@@ -895,7 +908,7 @@ class Controls:
         return [getattr(self, name) for name, _ in self.OPTIONS]
 
     def by_node(self, node):
-        for name, _ in self.DESIGN:
+        for name, _ in self.DESIGN + self.extra:
             if getattr(self, name) == node:
                 return name
         return None

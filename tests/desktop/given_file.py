@@ -14,6 +14,7 @@ usage: given_file.py PROGRAM CASE [--screenshot OUTPUT.png]
   two_files       two files
   docx_beside     none, and Query.txt saved from Word as Query.txt.docx
   unknown_option  an option the program does not know
+  markup_name     a second file whose name reads as markup, «<i>Тест &lt;8А&gt;.txt»
   --screenshot    the box, frame and all, to this file (for a box's case)
 
 Query.txt in the program's folder is a Word document here (but for
@@ -41,6 +42,7 @@ from quiz_run import file_bytes, same_record
 HERE = os.path.dirname(os.path.abspath(__file__))
 DOCX = os.path.join(HERE, "..", "documents", "document.docx")
 FOLDER = "Тесты 2026"
+MARKUP_NAME = "<i>Тест &lt;8А&gt;.txt"
 QUESTION = "Вопрос из данного файла"
 USAGE = ["Использование: testirovanie [ФАЙЛ]",
          "Вопросы читаются из ФАЙЛА, а без него — из «Query.txt» в текущей папке. "
@@ -98,6 +100,10 @@ def arrange(case, session):
     if case == "two_files":
         return ["test.txt", "Query.txt"], [
             "Лишний аргумент «Query.txt»: программа читает один файл с вопросами."] + USAGE
+    if case == "markup_name":
+        # On the box's first line, where Qt would guess the text is markup.
+        return ["test.txt", MARKUP_NAME], [
+            "Лишний аргумент «%s»: программа читает один файл с вопросами." % MARKUP_NAME] + USAGE
     if case == "unknown_option":
         return ["--list"], ["Неизвестный параметр «--list»."] + USAGE
     check(False, "unknown case %r" % case)

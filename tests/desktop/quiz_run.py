@@ -9,6 +9,8 @@ already on screen through all 26 presses, reading each question off the
 accessibility tree as a screen reader would, and returns what it saw.
 """
 
+import time
+
 import design
 from desktop import Controls, check, log, wait_until
 
@@ -156,3 +158,35 @@ def pick_option(session, tree, controls, k):
         if other != k:
             check("checked" not in tree.states(controls.options[other - 1]),
                   "RadioButton%d stays checked beside RadioButton%d" % (other, k))
+
+
+# The grade-4 colour of the result, which nothing else in the window is.
+NAVY = (0, 0, 128)
+
+
+def pointer_run_to_navy(session, win, clicks=1):
+    """Takes a whole test by the pointer alone on all_or_none_fixture(12),
+    picking the first option each time, at the places session.scale_factor
+    gives the controls; clicks=2 makes each press of Button1 a double-click.
+    Returns how many pixels of the result's area are navy: none before the
+    first press (checked), and the result's lines of grade 4 after the last.
+    """
+    result_area = session.area(win, design.RESULT_AREA)
+
+    def navy():
+        return session.screenshot().colours(*result_area).get(NAVY, 0)
+
+    session.rest_pointer(win, settle=0)
+    session.settled_region(result_area)   # the first paint is in
+    check(navy() == 0, "navy pixels in the window before the test")
+    session.click_control(win, "Button1", clicks=clicks)
+    time.sleep(0.5)
+    for _ in range(2, design.QUESTION_COUNT + 2):
+        session.click_at(*session.in_window(win, *design.option_mark("RadioButton1")))
+        time.sleep(0.1)
+        session.click_control(win, "Button1", clicks=clicks)
+        time.sleep(0.15)
+    session.rest_pointer(win, settle=0)
+    count = wait_until(navy, 5, "", interval=0.1, fail_on_timeout=False)
+    log("%d navy pixels in the result" % count)
+    return count

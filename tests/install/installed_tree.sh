@@ -118,7 +118,25 @@ else
     fail "no manual page $checker_man"
 fi
 
+# The same pages in Russian, where `man` under a Russian locale looks.
+for page in $PACKAGE $PACKAGE-check; do
+    ru_man=$root$prefix/share/man/ru/man1/$page.1.gz
+    if [[ -f $ru_man ]]; then
+        MANWIDTH=80 man --warnings -E UTF-8 -l "$ru_man" >"$SCRATCH/ru-man.txt" 2>"$SCRATCH/ru-man.log"
+        [[ ! -s $SCRATCH/ru-man.log ]] && pass "Russian manual page $page renders without warnings" \
+            || fail "man ru/$page: $(cat "$SCRATCH/ru-man.log")"
+        grep -q "ОПИСАНИЕ" "$SCRATCH/ru-man.txt" && grep -q "$ENTRY_PATH/Query.txt\|examples" "$SCRATCH/ru-man.txt" \
+            && pass "Russian manual page $page is Russian and names the install's paths" \
+            || fail "Russian manual page $page: $(head -5 "$SCRATCH/ru-man.txt")"
+    else
+        fail "no Russian manual page $ru_man"
+    fi
+done
+
 doc=$root$prefix/share/doc/$PACKAGE
+guide=$doc/docs/rukovodstvo-uchitelya.html
+python3 "$SOURCE/tests/scripts/guide_links.py" "$guide" >"$SCRATCH/guide.log" 2>&1 \
+    && pass "the teacher's guide, its pictures beside it" || fail "guide: $(cat "$SCRATCH/guide.log")"
 cmp -s "$doc/examples/Query.txt" "$SOURCE/examples/Query.txt" \
     && cmp -s "$doc/examples/utf8/Query.txt" "$SOURCE/examples/utf8/Query.txt" \
     && pass "both samples in $doc/examples" || fail "samples missing from $doc/examples"

@@ -22,6 +22,7 @@ this build's Qt shapes with its own HarfBuzz, Debian's Qt with Debian's).
 """
 
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -76,10 +77,10 @@ def check_sample(root, checker, sample):
 
 
 def program_window(session):
-    """The program's window, found by its class and checked by its title: in
-    a root without the X locale files Xlib cannot write a Russian WM_NAME,
-    which xdotool searches, while _NET_WM_NAME, which window managers and
-    task bars show, is the program's own UTF-8."""
+    """The program's window, found by its class and checked by its title:
+    in _NET_WM_NAME, which window managers and task bars show, and in
+    WM_NAME, for the tools that read only that, which the self-contained
+    build's Qt (without Xlib) does not write and the program writes itself."""
     def probe():
         out = session.run(["xdotool", "search", "--onlyvisible", "--classname", "^testirovanie$"],
                           check_status=False)
@@ -88,7 +89,13 @@ def program_window(session):
                 return int(window)
         return None
     win = wait_until(probe, 10, "a window titled %r showing" % TITLE)
-    log("its %s" % session.xprop(win, "WM_NAME"))
+    wm_name = session.xprop(win, "WM_NAME")
+    log("its %s" % wm_name)
+    # Whichever text type it is written in: UTF-8 by this program, compound
+    # text by Xlib for the Debian build's.
+    named = re.match(r'^WM_NAME\((?:UTF8_STRING|COMPOUND_TEXT|STRING)\) = "(.*)"$', wm_name)
+    check(named is not None and named.group(1) == TITLE,
+          "its WM_NAME is not the title %r: %s" % (TITLE, wm_name))
     return win
 
 

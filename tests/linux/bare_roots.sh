@@ -73,6 +73,14 @@ mkdir "$scratch/tgz"
 tar -xzf "$tgz" -C "$scratch/tgz"
 top=$(basename "$tgz" .tar.gz)
 check_root tgz "$scratch/tgz/$top" . .
+# The teacher's guide at the top of the folder, its pictures beside it; in
+# the packages, among the documents.
+python3 "$here/../scripts/guide_links.py" "$scratch/tgz/$top/rukovodstvo-uchitelya.html" ||
+    failures=$((failures + 1))
+for tree in deb rpm; do
+    python3 "$here/../scripts/guide_links.py" \
+        "$scratch/$tree/usr/share/doc/testirovanie/docs/rukovodstvo-uchitelya.html" || failures=$((failures + 1))
+done
 # The folder's menu entry, put into a menu of the test's own: valid, and
 # naming this folder's program and this folder.
 entry=$(XDG_DATA_HOME="$scratch/menu" sh "$scratch/tgz/$top/menu-entry.sh")

@@ -3,7 +3,8 @@
 """scripts/exe_parts.py on small linker maps, of the Windows program and of
 the self-contained Linux one: each input file is placed by the folder it
 lies in (the build tree, the Qt prefix, the compiler's library folders), and
-a file from anywhere else fails the run, named.
+a file from anywhere else fails the run, named. The carried fonts are named
+as the build tree's carried_fonts.txt lists them.
 
 usage: exe_parts_test.py EXE_PARTS COMPILER
 """
@@ -49,13 +50,16 @@ def write_map(path, origins):
         f.write("/DISCARD/\n")
 
 
-def run_case(exe_parts, compiler, scratch, exe_name, header, placed, strays):
-    """Runs exe_parts on a map of placed (origin, size, part) and checks each
-    part's bytes; then with the strays added, which must fail it, named."""
+def run_case(exe_parts, compiler, scratch, exe_name, header, carried, placed, strays):
+    """Runs exe_parts on a map of placed (origin, size, part) in a build tree
+    that carries the fonts named, and checks each part's bytes; then with the
+    strays added, which must fail it, named."""
     build = os.path.join(scratch, "build-" + exe_name)
     qt = os.path.join(scratch, "qt-" + exe_name)
     for folder in (build, qt):
         os.mkdir(folder)
+    with open(os.path.join(build, "carried_fonts.txt"), "w") as f:
+        f.write("".join(name + "\n" for name in carried))
     placed = [(origin.replace("QT", qt), size, label) for origin, size, label in placed]
     strays = [origin.replace("QT", qt) for origin in strays]
     total = sum(size for _, size, _ in placed)
@@ -93,12 +97,13 @@ def run_case(exe_parts, compiler, scratch, exe_name, header, placed, strays):
 def main():
     exe_parts, compiler = sys.argv[1:]
     run_time = run_time_folder(compiler)
+    windows_fonts = ["Z003-MediumItalic.otf", "LiberationSans-Regular.ttf"]
     windows = [
         ("src/quiz/libquiz.a(test_flow.cpp.obj)", 17000, "the program's own: quiz"),
         ("src/ui/libwindow_text.a(text_fit.cpp.obj)", 33000, "the program's own: window_text"),
         ("CMakeFiles/testirovanie.dir/src/app/main.cpp.obj", 4000, "the program's own: testirovanie"),
         ("src/ui/CMakeFiles/window_text_resources_1.dir/.rcc/qrc_carried_fonts.cpp.obj", 16000,
-         "the carried fonts (Z003, Liberation Sans)"),
+         "the carried fonts (Z003-MediumItalic.otf, LiberationSans-Regular.ttf)"),
         ("CMakeFiles/testirovanie.dir/src/app/testirovanie.rc.res", 5000,
          "the program's icon and version"),
         ("QT/lib/libQt6Core.a(qstring.cpp.obj)", 97000, "Qt Core"),
@@ -120,11 +125,13 @@ def main():
     windows_strays = ["/opt/elsewhere/libextra.a(extra.o)", "QT/lib/libstrange.a(odd.obj)"]
     # The self-contained Linux program (an ELF file): Debian's static archives
     # in the compiler's folders and the two libraries built into the Qt prefix,
-    # each by library; an archive of no known library there fails.
+    # each by library (glibc's libm by whichever version it has); an archive
+    # of no known library there fails.
+    linux_fonts = windows_fonts + ["DejaVuSans.ttf"]
     linux = [
         ("src/quiz/libquiz.a(test_flow.cpp.o)", 17000, "the program's own: quiz"),
         ("src/ui/CMakeFiles/window_text_resources_1.dir/.rcc/qrc_carried_fonts.cpp.o", 16000,
-         "the carried fonts (Z003, Liberation Sans, DejaVu Sans)"),
+         "the carried fonts (Z003-MediumItalic.otf, LiberationSans-Regular.ttf, DejaVuSans.ttf)"),
         ("QT/lib/libQt6Gui.a(qfont.cpp.o)", 50000, "Qt Gui"),
         ("QT/lib/libQt6XcbQpa.a(qxcbconnection.cpp.o)", 9000, "Qt XcbQpa"),
         ("QT/plugins/platforms/libqxcb.a(qxcbmain.cpp.o)", 1000, "the xcb platform plugin"),
@@ -133,6 +140,8 @@ def main():
         ("QT/lib/libdbus-1.a(dbus-message.o)", 6000, "libdbus"),
         (run_time + "/libc.a(malloc.o)", 20000, "C run-time (glibc, libgcc)"),
         (run_time + "/crt1.o", 1000, "C run-time (glibc, libgcc)"),
+        (run_time + "/libm-2.36.a(s_sin.o)", 3000, "C run-time (glibc, libgcc)"),
+        (run_time + "/libm-2.40.a(e_exp.o)", 2000, "C run-time (glibc, libgcc)"),
         (run_time + "/libstdc++.a(string-inst.o)", 14000, "libstdc++"),
         (run_time + "/libxcb-icccm.a(icccm.o)", 3000, "libxcb"),
         (run_time + "/libXdmcp.a(Wrap.o)", 1000, "libxcb"),
@@ -140,10 +149,13 @@ def main():
         (run_time + "/libpng16.a(png.o)", 4000, "libpng"),
         (run_time + "/libfontconfig.a(fcinit.o)", 5000, "fontconfig"),
     ]
-    linux_strays = [run_time + "/libkernel32.a(dxxxxx.o)", "QT/lib/libstrange.a(odd.o)"]
+    linux_strays = [run_time + "/libkernel32.a(dxxxxx.o)", "QT/lib/libstrange.a(odd.o)",
+                    run_time + "/libmath.a(odd.o)"]
     with tempfile.TemporaryDirectory() as scratch:
-        run_case(exe_parts, compiler, scratch, "testirovanie.exe", b"MZ", windows, windows_strays)
-        run_case(exe_parts, compiler, scratch, "testirovanie", b"\x7fELF", linux, linux_strays)
+        run_case(exe_parts, compiler, scratch, "testirovanie.exe", b"MZ", windows_fonts, windows,
+                 windows_strays)
+        run_case(exe_parts, compiler, scratch, "testirovanie", b"\x7fELF", linux_fonts, linux,
+                 linux_strays)
     if failures:
         sys.exit(1)
     print("exe_parts: every place told apart, for Windows and for Linux; strays fail")

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Testirovanie developers
 #include "fixture_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtGlobal>
 
@@ -22,4 +23,12 @@ bool WriteFixture(const QString &path, const QByteArray &bytes)
         return false;
     }
     return true;
+}
+
+QStringList EveryNameIn(const QString &folder)
+{
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
 }

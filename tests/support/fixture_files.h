@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The whole of a file a test reads, a fixture or a file it checks. A file
 // that cannot be read ends the test run: no row may pass on empty bytes.
@@ -13,3 +14,7 @@ QByteArray ReadAll(const QString &path);
 // be written fails the test, with the system's reason in its log, instead of
 // letting the test go on with a file that is not what it says.
 [[nodiscard]] bool WriteFixture(const QString &path, const QByteArray &bytes);
+
+// Every name in a folder, hidden ones too, sorted: what a check that the
+// program left nothing, or only what it should, compares.
+QStringList EveryNameIn(const QString &folder);
