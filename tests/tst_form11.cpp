@@ -130,6 +130,21 @@ void QuietAboutOpacity(QtMsgType type, const QMessageLogContext &context, const 
         previousHandler(type, context, message);
 }
 
+// Counts the widgets given to the object it watches as children.
+class WidgetsAdded : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
 // Runs the event loop until the program ends itself; its exit status, or 99
 // when it does not end within half a minute: stuck, however busy the machine.
 int RunUntilExit()
@@ -571,11 +586,15 @@ void Form11Suite::secondExitClickDuringTheFade()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy exits(form.Button2, &QPushButton::clicked);
-    // Every opacity the window is given, hidden or not: a second fade would
-    // make it opaque again, however fast or slow the machine.
+    // What a fade does to the window, hidden or not, however fast or slow
+    // the machine: where the platform sets a window's opacity, every
+    // opacity it is given (a second fade would make it opaque again);
+    // elsewhere the veil drawn over it, a widget of its own each fade.
     QList<qreal> opacities;
     connect(form.windowHandle(), &QWindow::opacityChanged, this,
             [&](qreal opacity) { opacities.append(opacity); });
+    WidgetsAdded veils;
+    form.installEventFilter(&veils);
 
     QTimer::singleShot(0, &form, [&] {
         // A click made while the window fades waits its turn, as the window
@@ -593,9 +612,10 @@ void Form11Suite::secondExitClickDuringTheFade()
     QCOMPARE(RunUntilExit(), 0);
     QCOMPARE(exits.count(), 1);
     QVERIFY(!form.isVisible());
-    // One fade, down to nothing, and the opacity never rising again.
-    QVERIFY(!opacities.isEmpty());
-    QCOMPARE(opacities.last(), 0.0);
+    // One fade: a veil, or the opacity down to nothing and never rising again.
+    QCOMPARE(veils.count + (opacities.isEmpty() ? 0 : 1), 1);
+    if (!opacities.isEmpty())
+        QCOMPARE(opacities.last(), 0.0);
     for (qsizetype i = 1; i < opacities.size(); ++i)
         QVERIFY2(opacities[i] < opacities[i - 1],
                  qPrintable(u"the opacity rose from %1 to %2"_s.arg(opacities[i - 1]).arg(opacities[i])));
