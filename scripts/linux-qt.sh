@@ -20,6 +20,12 @@ options=(
     -DCMAKE_BUILD_TYPE=Release
     -DBUILD_SHARED_LIBS=OFF
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    # Qt's build tools (moc, rcc, uic, qmake and the rest) are Debian's, of
+    # the same version, as for Windows: building them would be a third of
+    # the whole build.
+    -DQT_HOST_PATH=/usr
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_FORCE_FIND_TOOLS=ON
     # Small rather than fast, and a section per function and datum, so that
     # the program's link keeps only what it reaches (as for Windows).
     -DFEATURE_optimize_size=ON
@@ -54,14 +60,12 @@ options=(
 source "$root/scripts/qt-switched-off.sh"
 # What the Linux platform needs of the Windows build's list: the Fusion
 # style (Qt's own on Linux, which the Debian build draws with) and the XML
-# stream classes (D-Bus introspection, for the screen readers); and the
-# command-line parser of Qt's own build tools (moc, rcc, uic), which this
-# build makes itself, where the Windows build takes the Debian ones; and
+# stream classes (D-Bus introspection, for the screen readers); and
 # gestures (Qt 6.4: its xcb input code does not compile without them; a Qt
 # that builds with gestures switched off lets them go); and the MDI area,
 # whose background the desktop checks take as the system's workspace colour
 # (tests/desktop/system_colours.cpp).
-kept_on_linux=" style_fusion xmlstream xmlstreamreader xmlstreamwriter commandlineparser gestures mdiarea "
+kept_on_linux=" style_fusion xmlstream xmlstreamreader xmlstreamwriter gestures mdiarea "
 for feature in "${switched_off[@]}"; do
     [[ "$kept_on_linux" == *" $feature "* ]] || options+=("-DFEATURE_$feature=OFF")
 done
@@ -91,18 +95,30 @@ mapfile -t build_packages < <("$root/scripts/install-packages.sh" --list linux-q
 key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}" "${xkbcommon_options[@]}" "${dbus_options[@]}"
          dpkg-query -W "${build_packages[@]}"; } | sha256sum | cut -c1-12)
 source "$root/scripts/qt-cache.sh"
-qt_cache linux-static "$key"
+prefix=$(qt_cache_prefix "$qt_version" linux-static "$key")
+# One build of a key at a time: another run of this script (.ci/run starts
+# one in the background) waits here, then finds the Qt complete.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix" >&3
+    exit 0
+fi
+work=$(qt_cache_work "$key" "$prefix")
+# The work folder goes when the script ends, but for a failed build with
+# TESTIROVANIE_KEEP_QT_WORK=1, to look at.
+trap '[ $? -ne 0 ] && [ -n "${TESTIROVANIE_KEEP_QT_WORK:-}" ] || rm -rf "$work"' EXIT
 
+qt_source=$(qt_source "$qt_version")
 source "$root/scripts/debian-source.sh"
-debian_source "$work" qt6-base libxkbcommon dbus
+debian_source "$work" libxkbcommon dbus
 source_of() {
     local found
     found=$(find "$work" -maxdepth 1 -type d -name "$1-*" | head -n 1)
     [ -n "$found" ] || { echo "Debian's $1 source did not unpack" >&2; exit 1; }
     echo "$found"
 }
-qt_source=$(source_of qt6-base)
-[[ "$qt_source" == */qt6-base-$qt_version* ]] || { echo "Debian's qt6-base source is not Qt $qt_version" >&2; exit 1; }
 
 started=$(date +%s)
 jobs=${TESTIROVANIE_JOBS:-$(nproc)}

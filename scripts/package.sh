@@ -45,11 +45,16 @@ done
 echo "== lintian"
 lintian --fail-on error --display-info "$deb" || fail "lintian found errors"
 
+# The system's one installed copy is this run's until it is removed: a
+# second run on the machine waits here, as apt waits for dpkg's lock.
+exec 8>/run/lock/testirovanie-package.lock
+flock 8
+apt_wait=(-o DPkg::Lock::Timeout=600)
 was_installed=0
 dpkg-query -W -f='${Status}' testirovanie 2>/dev/null | grep -q 'ok installed' && was_installed=1
-"${sudo[@]}" apt-get install -y --no-install-recommends "$deb"
+"${sudo[@]}" apt-get "${apt_wait[@]}" install -y --no-install-recommends "$deb"
 remove_package() {
-    (( was_installed )) || "${sudo[@]}" apt-get purge -y testirovanie
+    (( was_installed )) || "${sudo[@]}" apt-get "${apt_wait[@]}" purge -y testirovanie
 }
 trap remove_package EXIT
 

@@ -81,12 +81,21 @@ toolchain_settings() {
 key=$( { echo "$qt_version"; printf '%s\n' "${options[@]}"; toolchain_settings
          dpkg-query -W "${toolchain_packages[@]}"; } | sha256sum | cut -c1-12)
 source "$root/scripts/qt-cache.sh"
-qt_cache mingw-static "$key"
-
-source "$root/scripts/debian-source.sh"
-debian_source "$work" qt6-base
-source_dir=$(find "$work" -maxdepth 1 -type d -name "qt6-base-$qt_version*" | head -n 1)
-[ -n "$source_dir" ] || { echo "Debian's qt6-base source is not Qt $qt_version" >&2; exit 1; }
+prefix=$(qt_cache_prefix "$qt_version" mingw-static "$key")
+# One build of a key at a time: another run of this script (.ci/run starts
+# one in the background) waits here, then finds the Qt complete.
+mkdir -p "$(dirname "$prefix")"
+exec 9>"$prefix.lock"
+flock 9
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix" >&3
+    exit 0
+fi
+work=$(qt_cache_work "$key" "$prefix")
+# The work folder goes when the script ends, but for a failed build with
+# TESTIROVANIE_KEEP_QT_WORK=1, to look at.
+trap '[ $? -ne 0 ] && [ -n "${TESTIROVANIE_KEEP_QT_WORK:-}" ] || rm -rf "$work"' EXIT
+source_dir=$(qt_source "$qt_version")
 
 started=$(date +%s)
 cmake -S "$source_dir" -B "$work/build" -G Ninja \

@@ -15,9 +15,9 @@
 #include "scratch_folder.h"
 #include "shown_text.h"
 #include "test_flow.h"
+#include "thread_cpu_time.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -162,13 +162,16 @@ void BadQuestionFilesSuite::lineLongerThanShownShowsAtOnce()
     QCOMPARE(form.Flow().Questions()(1, 2).size(), answerText.size() + 1);
 
     // Press on until question 1 comes up; every press, and the painting of
-    // what it shows, must be over within a second, however long the line.
+    // what it shows, must cost less than a second of the processor,
+    // however long the line (the processor's time, not the clock's: a busy
+    // machine stretches the one, not the other).
     for (int press = 1; press <= kQuestionCount && form.Flow().Current() != 1; ++press) {
-        QElapsedTimer clock;
-        clock.start();
+        const auto before = ThreadCpuTime();
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         form.repaint();
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(u"press %1 took %2 ms"_s.arg(press).arg(clock.elapsed())));
+        const auto cost = std::chrono::duration_cast<std::chrono::milliseconds>(ThreadCpuTime() - before);
+        QVERIFY2(cost < std::chrono::seconds(1),
+                 qPrintable(u"press %1 took %2 ms of the processor"_s.arg(press).arg(cost.count())));
     }
     QCOMPARE(form.Flow().Current(), 1);
     // The label shows the start it has room for, marked as cut; the whole

@@ -130,8 +130,23 @@ void QuietAboutOpacity(QtMsgType type, const QMessageLogContext &context, const 
         previousHandler(type, context, message);
 }
 
+// Counts the widgets given to the object it watches as children.
+class WidgetsAdded : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded && static_cast<QChildEvent *>(event)->child()->isWidgetType())
+            ++count;
+        return false;
+    }
+};
+
 // Runs the event loop until the program ends itself; its exit status, or 99
-// when it does not end within five seconds.
+// when it does not end within half a minute: stuck, however busy the machine.
 int RunUntilExit()
 {
     previousHandler = qInstallMessageHandler(QuietAboutOpacity);
@@ -139,7 +154,7 @@ int RunUntilExit()
     QTimer stuck;
     stuck.setSingleShot(true);
     QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    stuck.start(5000);
+    stuck.start(30'000);
     return QCoreApplication::exec();
 }
 
@@ -571,9 +586,16 @@ void Form11Suite::secondExitClickDuringTheFade()
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QSignalSpy exits(form.Button2, &QPushButton::clicked);
+    // What a fade does to the window, hidden or not, however fast or slow
+    // the machine: where the platform sets a window's opacity, every
+    // opacity it is given (a second fade would make it opaque again);
+    // elsewhere the veil drawn over it, a widget of its own each fade.
+    QList<qreal> opacities;
+    connect(form.windowHandle(), &QWindow::opacityChanged, this,
+            [&](qreal opacity) { opacities.append(opacity); });
+    WidgetsAdded veils;
+    form.installEventFilter(&veils);
 
-    QElapsedTimer clock;
-    clock.start();
     QTimer::singleShot(0, &form, [&] {
         // A click made while the window fades waits its turn, as the window
         // system's events do.
@@ -589,8 +611,14 @@ void Form11Suite::secondExitClickDuringTheFade()
     });
     QCOMPARE(RunUntilExit(), 0);
     QCOMPARE(exits.count(), 1);
-    QVERIFY2(clock.elapsed() < 2 * TForm11::kExitFade.count(),
-             qPrintable(u"ended %1 ms after the click"_s.arg(clock.elapsed())));
+    QVERIFY(!form.isVisible());
+    // One fade: a veil, or the opacity down to nothing and never rising again.
+    QCOMPARE(veils.count + (opacities.isEmpty() ? 0 : 1), 1);
+    if (!opacities.isEmpty())
+        QCOMPARE(opacities.last(), 0.0);
+    for (qsizetype i = 1; i < opacities.size(); ++i)
+        QVERIFY2(opacities[i] < opacities[i - 1],
+                 qPrintable(u"the opacity rose from %1 to %2"_s.arg(opacities[i - 1]).arg(opacities[i])));
 }
 
 void Form11Suite::deviceSize()

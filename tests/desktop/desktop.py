@@ -34,11 +34,18 @@ import time
 
 import design
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "wine"))
+import wine_registry  # noqa: E402
+
 SCREEN_W, SCREEN_H = 1920, 1200
 # Two clicks this close in time and place make a double-click: longer than
 # Qt's 400 ms on X and Windows' 500 ms, wider than their 5 and 4 pixels.
 DOUBLE_CLICK_TIME, DOUBLE_CLICK_DISTANCE = 0.6, 8
 TITLE = "Тестирование"
+# How long a check waits for a program to end before calling it stuck: long
+# enough for any machine however busy, as a program that ends at all ends
+# well within it.
+STUCK = 30
 _HERE = os.path.dirname(os.path.abspath(__file__))
 _WINE_SETTINGS = os.path.join(_HERE, "..", "wine", "wine_prefix.sh")
 _LOCALE_MAKER = os.path.join(_HERE, "..", "wine", "locale.sh")
@@ -118,6 +125,18 @@ def _alive(pid):
     return stat[stat.rindex(")") + 2] != "Z"
 
 
+def _write_cookie(path):
+    """An X authority file of one random cookie for any display of this
+    host (family "wild", no display number): the server's -auth file and
+    its clients' XAUTHORITY alike."""
+    def field(data):
+        return len(data).to_bytes(2, "big") + data
+    entry = ((0xFFFF).to_bytes(2, "big") + field(b"") + field(b"")
+             + field(b"MIT-MAGIC-COOKIE-1") + field(os.urandom(16)))
+    with open(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_EXCL, 0o600), "wb") as f:
+        f.write(entry)
+
+
 def wine_wanted():
     return os.environ.get("DESKTOP_WINE") == "1"
 
@@ -128,7 +147,8 @@ class Session:
 
     def __init__(self, program=None, questions=None, accessibility=None, scale=None,
                  watch_screen=False, window_manager=True, wine=None, wine_dpi=None,
-                 wine_locale=None, launcher=(), workdir=None, start=True, screen=None):
+                 wine_locale=None, wine_registry=None, launcher=(), workdir=None, start=True,
+                 screen=None):
         """questions: the bytes of Query.txt, or None for no such file.
         accessibility: the accessibility bus, and the program on it (by
         default where the program can be: not under Wine).
@@ -139,6 +159,8 @@ class Session:
         wine_locale: the Unix locale Wine runs in, e.g. ru_RU.UTF-8 for a
         Windows set up for Russian (made by tests/wine/locale.sh); by default
         the neutral C.UTF-8.
+        wine_registry: values for the session's Windows registry, as
+        tests/wine/wine_registry.py takes them, written before Wine starts.
         launcher: words put before the program's own, e.g. strace and its options.
         workdir: the program's folder, when it is not a scratch one made here.
         start: start the program with the desktop; else start_app() does.
@@ -161,6 +183,17 @@ class Session:
         self.wine_dpi = wine_dpi
         self.wine_locale = wine_locale
         check(not wine_locale or self.wine, "a locale of its own is for the Windows program")
+        self.wine_registry = dict(wine_registry or {})
+        if self.wine:
+            # A helper of Wine's own has now and then crashed at a prefix's
+            # first start on a busy machine ("Unhandled page fault"), and
+            # Wine's crash dialog then stood on the screen beside the
+            # program's windows. No dialog: what the program does shows
+            # whatever becomes of Wine's helpers.
+            self.wine_registry.setdefault(r"HKCU\Software\Wine\WineDbg", {})["ShowCrashDialog"] = 0
+        if wine_dpi:
+            self.wine_registry.setdefault(r"HKCU\Control Panel\Desktop", {})["LogPixels"] = wine_dpi
+        check(not self.wine_registry or self.wine, "a registry is for the Windows program")
         self.launcher = list(launcher)
         self.given_workdir = workdir
         self.start_with_desktop = start
@@ -170,6 +203,7 @@ class Session:
         self._started = []   # Popen objects, in the order started
         self._wineserver = None
         self._app = None
+        self.app_started = None   # time.monotonic() when the program was started
         self.exit_status = None
         self.scratch = None
 
@@ -210,9 +244,15 @@ class Session:
         os.mkdir(env["HOME"])
         self.env = env
 
+        # Only the session's own clients on its screen: a client from
+        # anywhere else that names the same display (a program of an ended
+        # session, Wine's helpers left behind in a prefix of their own)
+        # lacks the cookie and is refused, so no stray window shows here.
+        env["XAUTHORITY"] = os.path.join(self.scratch, "xauthority")
+        _write_cookie(env["XAUTHORITY"])
         self.display = ":" + self._read_from_fd(
-            ["Xvfb", "-displayfd", "{fd}", "-nolisten", "tcp", "-noreset", "-dpi", "96",
-             "-screen", "0", "%dx%dx24" % (self.screen_w, self.screen_h)],
+            ["Xvfb", "-displayfd", "{fd}", "-auth", env["XAUTHORITY"], "-nolisten", "tcp",
+             "-noreset", "-dpi", "96", "-screen", "0", "%dx%dx24" % (self.screen_w, self.screen_h)],
             "Xvfb", "xvfb.log")
         env["DISPLAY"] = self.display
         if not self.wine:
@@ -268,29 +308,39 @@ class Session:
             if key.startswith("WINE") or key in ("FONTCONFIG_FILE", "LOCPATH", "LANG", "LC_ALL"):
                 self.env[key] = value
         self.env["WINEPREFIX"] = prefix
+        # Into the registry's files while no server has them: a Wine program
+        # run to set them (reg) has failed now and then on a busy machine.
+        wine_registry.set_values(prefix, self.wine_registry)
+        for key, named in self.wine_registry.items():
+            log("registry: %s: %s" % (key, ", ".join("%s=%s" % item for item in named.items())))
         self._wineserver = self._spawn(["wineserver", "--foreground", "--persistent"],
                                        "wineserver.log")
         log("wineserver (pid %d) for %s" % (self._wineserver.pid, prefix))
-        if self.wine_dpi:
-            # Its output to a file: Wine's helpers would hold a pipe open.
-            reg = self._spawn(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
-                               "LogPixels", "/t", "REG_DWORD", "/d", str(self.wine_dpi), "/f"],
-                              "reg.log")
-            check(reg.wait(60) == 0, "cannot set the resolution: %s" % self.log_of("reg.log"))
-            log("Windows reports %s pixels per inch" % self.wine_dpi)
 
     def windows_code_page(self):
         """The ANSI code page of the session's Windows, as its registry holds it."""
         check(self.wine, "the session has no Windows")
-        # Its output to a file, as for the resolution above.
-        query = self._spawn(["wine", "reg", "query",
-                             r"HKLM\System\CurrentControlSet\Control\Nls\CodePage", "/v", "ACP"],
-                            "code_page.log")
-        check(query.wait(60) == 0, "cannot read the code page: %s" % self.log_of("code_page.log"))
-        out = self.log_of("code_page.log")
-        found = re.search(r"\bACP\s+REG_SZ\s+(\d+)", out)
-        check(found, "no ACP in the registry: %r" % out)
-        return int(found.group(1))
+        # Asked of the running Windows, which sets it from the locale as it
+        # starts (the prefix's files may hold another). reg, a Wine program,
+        # has now and then ended in an error of Wine's own on a busy machine
+        # ("ShellExecuteEx failed") having done its work: a reading is
+        # taken from its output, tried again while there is none.
+        for attempt in range(1, 4):
+            logname = "code_page.%d.log" % attempt
+            # Its output to a file: Wine's helpers would hold a pipe open.
+            query = self._spawn(["wine", "reg", "query",
+                                 r"HKLM\System\CurrentControlSet\Control\Nls\CodePage",
+                                 "/v", "ACP"], logname)
+            try:
+                query.wait(60)
+            except subprocess.TimeoutExpired:
+                query.kill()
+                query.wait()
+            found = re.search(r"\bACP\s+REG_SZ\s+(\d+)", self.log_of(logname))
+            if found:
+                return int(found.group(1))
+            log("no code page read (status %s): %s" % (query.returncode, self.log_of(logname).strip()))
+        fail("cannot read the code page: %s" % self.log_of(logname))
 
     def start_app(self, questions=None, scale=None, env=None, args=()):
         """Starts the program in the session's folder, with Query.txt holding
@@ -319,6 +369,7 @@ class Session:
             argv = self.launcher + ["wine", self.program] + list(args)
         base = {k: v for k, v in self.env.items() if k not in left_out}
         self._app = self._spawn(argv, "app.log", env=dict(base, **settings), cwd=self.workdir)
+        self.app_started = time.monotonic()
         self.exit_status = None
         log("program started (pid %d)%s" % (self._app.pid, " at scale %s" % scale if scale else ""))
         return self._app
@@ -453,9 +504,11 @@ class Session:
 
     def close(self):
         """Stops every process started here, and whatever they started, by id."""
-        if self._wineserver is not None and self._wineserver.poll() is None:
+        if self._wineserver is not None:
             # What still runs in the prefix (Wine's own helpers, which are
-            # not our children) ends with it; then its server is waited for.
+            # not our children) ends with its server, ours or one that came
+            # before it (the prefix's making starts one): then the server is
+            # waited for.
             for word in ("--kill", "--wait"):
                 try:
                     subprocess.run(["wineserver", word], env=self.env, stdout=subprocess.DEVNULL,
@@ -516,7 +569,7 @@ class Session:
     def app_running(self):
         return self._app.poll() is None
 
-    def wait_exit(self, timeout):
+    def wait_exit(self, timeout=STUCK):
         """Waits for the program to end; returns its exit status."""
         try:
             self.exit_status = self._app.wait(timeout)

@@ -28,16 +28,15 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
-from desktop import SAMPLE, Session, check, fail, log, run_checks, wait_until
+from desktop import SAMPLE, STUCK, Session, check, fail, log, run_checks, wait_until
 
 OPAQUE = 0xFFFFFFFF
 AGAIN_CLICKS, AGAIN_APART_MS = 3, 100
-# What a busy machine may add, after the click, to delivering it and, after
-# the fade, to ending the process: seconds.
+# From the fade's end to its window's end, what the program may take to
+# close it: seconds. (Both ends are read from the window, so that neither
+# how late the click reached the program nor how long the system takes to
+# end a process counts.)
 END_LATENESS = 1.0
-# From the fade's end to the program's end: well under the whole fade that
-# a second fade would add.
-AGAIN_LATENESS = 0.3
 
 
 def show_question(session, win):
@@ -86,14 +85,16 @@ class Look:
 
 def opacities_until_exit(session, win, clicked):
     """Reads the window's opacity again and again, from the click until the
-    program is gone; returns the looks that saw a new value, in order."""
+    program is gone; returns the looks that saw a new value, in order, and
+    the time (since the click) by which the window was found gone, or None
+    where the program ended first."""
     looks = []
-    while session.app_running() and time.monotonic() < clicked + 4:
+    while session.app_running() and time.monotonic() < clicked + STUCK:
         asked = time.monotonic() - clicked
         status, line = session.run_status(["xprop", "-id", str(win), "_NET_WM_WINDOW_OPACITY"])
         answered = time.monotonic() - clicked
         if status != 0:
-            break   # the window is gone
+            return looks, answered   # the window is gone
         if "= " in line:
             value = int(line.rsplit("= ", 1)[1])
         elif "not found" in line:
@@ -102,7 +103,7 @@ def opacities_until_exit(session, win, clicked):
             fail("unexpected xprop output: %s" % line)
         if not looks or looks[-1].value != value:
             looks.append(Look(asked, answered, value))
-    return looks
+    return looks, None
 
 
 def fade_began_by(looks, fade):
@@ -121,6 +122,20 @@ def fade_began_by(looks, fade):
 STEP_LATENESS = 0.15
 
 
+def check_never_rises(looks):
+    """Once it fades, the window never grows more opaque again, as a second
+    fade would make it: fully opaque may come first only, before the first
+    step of the fade."""
+    if looks and looks[0].value == "opaque":
+        looks = looks[1:]
+    for earlier, later in zip(looks, looks[1:]):
+        check(isinstance(later.value, int), "the opacity became %r in the middle of the fade"
+              % later.value)
+        check(later.value < earlier.value, "the opacity rose from %d to %d during the fade"
+              % (earlier.value, later.value))
+    return looks
+
+
 def check_fade(looks, fade):
     """What the user sees of the fade: the window grows fainter step by step
     from opaque to nearly nothing, and no faster than the fade's time. A
@@ -128,15 +143,8 @@ def check_fade(looks, fade):
     however late they come."""
     log("opacity went: %s" % ", ".join("%.3f at %.0f ms" % (look.fraction(), look.asked * 1000)
                                         for look in looks))
-    # Fully opaque may come first, before the first step of the fade.
-    if looks and looks[0].value == "opaque":
-        looks = looks[1:]
+    looks = check_never_rises(looks)
     check(len(looks) >= 3, "opacity took %d values during the fade, expected several" % len(looks))
-    for earlier, later in zip(looks, looks[1:]):
-        check(isinstance(later.value, int), "the opacity became %r in the middle of the fade"
-              % later.value)
-        check(later.value < earlier.value, "the opacity rose from %d to %d during the fade"
-              % (earlier.value, later.value))
     first, last = looks[0].fraction(), looks[-1].fraction()
     # The fade starts from (nearly) opaque: the first look that sees it
     # comes a little into the fade.
@@ -201,27 +209,33 @@ def main(argv):
             session.xdotool("click", "--repeat", AGAIN_CLICKS, "--delay", AGAIN_APART_MS, "1")
         else:
             session.xdotool("click", "1")
-        looks = opacities_until_exit(session, win, clicked)
-        status = session.wait_exit(4)
+        looks, gone = opacities_until_exit(session, win, clicked)
+        status = session.wait_exit()
         took = time.monotonic() - clicked
         log("program ended %.0f ms after the click, status %d" % (took * 1000, status))
         check(status == 0, "exit status %d, expected 0" % status)
         check(took >= fade * 0.9, "the program ended only %.0f ms after the click; the fade "
               "takes %.0f ms" % (took * 1000, fade * 1000))
-        # About half a second after the click: the fade, and what a busy
-        # machine adds to delivering the click and ending the process.
-        check(took <= fade + END_LATENESS, "the program took %.0f ms to end after the click; "
-              "the fade takes %.0f ms" % (took * 1000, fade * 1000))
+        # The window ends with the fade, read from the window alone: from
+        # the fade's beginning, as the looks place it, to the window's end
+        # (or the program's, had it gone first) there is the fade and what
+        # the program takes to close its window. A second fade would add a
+        # whole fade, which no busy machine makes shorter.
+        began = fade_began_by(looks, fade)
+        check(began is not None, "no look saw the window fade")
+        ended = gone if gone is not None else took
+        after = ended - began - fade
+        log("the window was gone %.0f ms after the fade's end" % (after * 1000))
+        check(after <= END_LATENESS, "the window was still there %.0f ms after the fade's end"
+              % (after * 1000))
         if args.state == "again":
             # The later clicks come during the fade; a further fade would
-            # begin when the first ended and keep the program a whole fade
-            # longer after the fade's end.
-            began = fade_began_by(looks, fade)
-            check(began is not None, "no look saw the window fade")
-            after = took - began - fade
-            log("the program ended %.0f ms after the fade's end" % (after * 1000))
-            check(after < AGAIN_LATENESS, "the program ended %.0f ms after the fade's end: the "
-                  "later clicks faded the window again" % (after * 1000))
+            # begin when the first ended, make the window opaque again and
+            # keep it a whole fade longer after the first fade's end, which
+            # the looks place at most a step late.
+            check_never_rises(looks)
+            check(after < fade - STEP_LATENESS, "the window was gone %.0f ms after the fade's "
+                  "end: the later clicks faded the window again" % (after * 1000))
         else:
             check_fade(looks, fade)
 

@@ -121,7 +121,7 @@ def runs_the_test(session):
     else:
         show_question(session, win)
     session.click_control(win, "Button2")
-    status = session.wait_exit(10)
+    status = session.wait_exit()
     check(status == 0, "exit status %d, expected 0" % status)
 
 
@@ -137,7 +137,7 @@ def shows_a_box(session, lines, screenshot):
         session.click_at(*read_box(Tree(session), title, lines))
     else:
         session.press_return_in(box)
-    status = session.wait_exit(5)
+    status = session.wait_exit()
     check(status == 1, "exit status %d, expected 1" % status)
     frames = session.mapped_frames()
     check(len(frames) == 1, "windows mapped during the run: %s (only the box expected)"

@@ -64,7 +64,7 @@ def main(argv):
                    "Tab after the result bringing the focus to Выход (it is on %s)" % controls.focused(window))
         pressed = time.monotonic()
         session.key("Return")
-        status = session.wait_exit(10)
+        status = session.wait_exit()
         took = time.monotonic() - pressed
         log("Return on Выход: status %d after %.2f s" % (status, took))
         check(status == 0, "exit status %d after Return on Выход, expected 0" % status)

@@ -64,7 +64,8 @@ def main(argv):
     with Session(program, None, watch_screen=True) as session:
         title = application_title(program)
         box = session.lone_window(title)
-        log("the message box is window %#x" % box)
+        shown_after = time.monotonic() - session.app_started
+        log("the message box is window %#x, %.0f ms after the start" % (box, shown_after * 1000))
         check(session.app_running(), "the program ended while its message box was up")
 
         if session.accessibility:
@@ -75,11 +76,15 @@ def main(argv):
         else:
             dismissed = time.monotonic()
             session.press_return_in(box)
-        status = session.wait_exit(3)
+        status = session.wait_exit()
         took = time.monotonic() - dismissed
         log("the program ended %.0f ms after the box was dismissed, status %d" % (took * 1000, status))
         check(status == 1, "exit status %d, expected 1" % status)
-        check(took <= 1.5, "the program took %.0f ms to end after the box was dismissed" % (took * 1000))
+        # Ending asks less of the machine than starting and showing the box:
+        # the time that took, measured here, is the bound on a busy machine.
+        bound = max(1.5, shown_after)
+        check(took <= bound, "the program took %.0f ms to end after the box was dismissed, "
+              "more than the %.0f ms it took to start and show it" % (took * 1000, bound * 1000))
 
         # From start to exit the box was the only window mapped (under a
         # window manager, the one frame).

@@ -42,7 +42,7 @@ def main(argv):
               % (["%#x" % f for f in frames], session.frame_of(win)))
 
         session.click_control(win, "Button2")
-        status = session.wait_exit(4)
+        status = session.wait_exit()
         log("the program ended with status %d" % status)
         check(status == 0, "exit status %d, expected 0" % status)
 

@@ -35,7 +35,7 @@ def first_question(session, questions):
     shown = session.first_question(win, design.CAPTIONS)
     check(len({pixel for row in shown for pixel in row}) > 2, "no text in the captions")
     session.click_control(win, "Button2")
-    check(session.wait_exit(5) == 0, "exit status %s after Выход" % session.exit_status)
+    check(session.wait_exit() == 0, "exit status %s after Выход" % session.exit_status)
     return shown
 
 

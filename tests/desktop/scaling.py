@@ -74,7 +74,7 @@ def main(argv):
         grown = ink_bands(scaled, win)
 
         scaled.click_control(win, "Button2")
-        status = scaled.wait_exit(4)
+        status = scaled.wait_exit()
         check(status == 0, "exit status %d after Выход at scale %s, expected 0" % (status, factor))
     for name in TEXTS:
         log("%s: %d pixels high unscaled, %d at %s (expected %.1f)"

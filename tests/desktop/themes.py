@@ -27,7 +27,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import design
 from quiz_run import all_or_none_fixture, file_bytes
-from desktop import Session, check, hex_colour, log, run_checks, wait_until
+from desktop import Session, check, hex_colour, log, run_checks, wait_until, wine_wanted
 
 READABLE = 4.5
 DESIGN_COLOURS = {3: (0, 255, 0), 4: (0, 0, 128), 5: (255, 0, 0)}
@@ -88,19 +88,14 @@ def inner(rect, margin):
     return x + margin, y + margin, w - 2 * margin, h - 2 * margin
 
 
-def set_dark_colours(session):
-    """Writes the colour set into the session's Windows registry, before the
-    program starts: Windows reads it at log-on, Wine when a program starts.
-    A high-contrast theme draws the controls in its own colours: Wine's
-    own visual style, which paints light buttons whatever the colours, is
-    switched off, as Windows draws them plain in the classic style."""
-    settings = [(r"HKCU\Control Panel\Colors", name, value) for name, value in HIGH_CONTRAST_BLACK.items()]
-    settings.append((r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager", "ThemeActive", "0"))
-    for key, name, value in settings:
-        reg = session._spawn(["wine", "reg", "add", key, "/v", name, "/t", "REG_SZ", "/d", value, "/f"],
-                             "reg.log")
-        check(reg.wait(60) == 0, "cannot set %s: %s" % (name, session.log_of("reg.log")))
-    log("Windows colours: High Contrast Black, no visual style")
+def dark_registry():
+    """The colour set for the session's Windows registry, which Windows
+    reads at log-on, Wine when a program starts. A high-contrast theme
+    draws the controls in its own colours: Wine's own visual style, which
+    paints light buttons whatever the colours, is switched off, as Windows
+    draws them plain in the classic style."""
+    return {r"HKCU\Control Panel\Colors": dict(HIGH_CONTRAST_BLACK),
+            r"HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager": {"ThemeActive": "0"}}
 
 
 def main(argv):
@@ -110,10 +105,12 @@ def main(argv):
     grade = correct // 3
     check(grade in DESIGN_COLOURS, "%d right answers give no coloured grade" % correct)
     questions = file_bytes(all_or_none_fixture(correct), "cp1251")
-    with Session(program, questions, accessibility=False, start=False) as session:
+    dark_windows = theme == "dark" and wine_wanted()
+    with Session(program, questions, accessibility=False, start=False,
+                 wine_registry=dark_registry() if dark_windows else None) as session:
         env = {}
-        if theme == "dark" and session.wine:
-            set_dark_colours(session)
+        if dark_windows:
+            log("Windows colours: High Contrast Black, no visual style")
         elif theme == "dark":
             # As GNOME and Xfce users have it: Qt asks GTK, and GTK's theme is
             # dark (GTK_THEME as the desktop's setting would say).

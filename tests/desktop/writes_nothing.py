@@ -179,7 +179,7 @@ def look_alikes(session):
     trace_file = start_traced(session)
     box = session.window_named(application_title(session.program), 20)
     session.press_return_in(box)
-    status = session.wait_exit(10)
+    status = session.wait_exit()
     check(status == 1, "exit status %d, expected 1" % status)
 
     trace, _ = checked_trace(session, trace_file, os.path.join(work, "Query.txt"))
@@ -219,7 +219,7 @@ def main(argv):
         show_question(session, win)
         press_on_to_result(session, win)
         session.click_control(win, "Button2")
-        status = session.wait_exit(10)
+        status = session.wait_exit()
         check(status == 0, "exit status %d, expected 0" % status)
 
         trace, question_opens = checked_trace(session, trace_file, question_file)
