@@ -40,11 +40,13 @@ import design
 from desktop import Controls, Session, Tree, check, fail, log, run_checks, wait_until
 from quiz_run import all_or_none_fixture, file_bytes, read_when_changed
 
-# Wine takes the keyboard's map once, at its start, and then reads letters
-# that xdotool types beyond that map as whatever the key was before (a
-# student's Russian keyboard has them in its map): there the name is typed
-# in Latin letters; the window suite types Cyrillic under Wine too.
-NAME, CLASS = ("Ivanov Ivan", "8A") if os.environ.get("DESKTOP_WINE") else ("Иванов Иван", "8А")
+# The name is typed in Latin letters: xdotool types a letter beyond the
+# keyboard's map (a student's Russian keyboard has Cyrillic in its map) by
+# changing the map for that one key, which a busy machine's program can read
+# a key too late, losing the letter, and Wine takes the map only once, at its
+# start. Cyrillic typed into the fields is the window suite's
+# (tst_results_window), on both systems.
+NAME, CLASS = "Ivanov Ivan", "8A"
 FOLDER = "Результаты"
 # Saving is tried again for a few seconds before the failure is said.
 SAVE_WAIT = 60
