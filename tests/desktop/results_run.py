@@ -120,9 +120,21 @@ def files_in(folder):
     return sorted(os.listdir(folder))
 
 
+def saved_files(folder):
+    """The folder's files once the program has saved, or None while it writes.
+
+    The program writes a result under a hidden name of its own first (".",
+    then ".tmp" at the end) and gives it its name once it is whole: on a busy
+    machine the folder is seen holding that name alone.
+    """
+    files = files_in(folder)
+    writing = any(name.startswith(".") and name.endswith(".tmp") for name in files)
+    return files if files and not writing else None
+
+
 def check_result_file(folder, correct):
     grade = correct // design.GRADE_DIVISOR
-    files = wait_until(lambda: files_in(folder) or None, SAVE_WAIT, "the result's file in %s" % folder)
+    files = wait_until(lambda: saved_files(folder), SAVE_WAIT, "the result's file in %s" % folder)
     check(len(files) == 1, "the folder holds %s, expected one result" % files)
     name = files[0]
     start = "%s, %s — оценка %d (%d из %d) — " % (NAME, CLASS, grade, correct, design.QUESTION_COUNT)
