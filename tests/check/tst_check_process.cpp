@@ -44,6 +44,9 @@ Run RunChecker(const QStringList &arguments, const QString &workingDirectory = Q
     process.start(QStringLiteral(CHECKER), arguments);
     Run run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+        // Why there is no status, which the comparison that fails cannot say.
+        qWarning("the checker with %s: %s (exit code %#x)", qPrintable(arguments.join(u' ')),
+                 qPrintable(process.errorString()), unsigned(process.exitCode()));
         process.kill();
         process.waitForFinished();
         return run;
