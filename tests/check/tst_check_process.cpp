@@ -37,13 +37,28 @@ struct Run
     QString err;
 };
 
+// Windows' STATUS_DLL_INIT_FAILED: the system could not set up the new
+// process, and none of the checker's code ran. Wine on a busy machine now
+// and then ends a start so (seen in CI and in a loop of this suite on two
+// busy cores); such a start is made again. Any other crash fails the test.
+constexpr int kNotInitialised = int(0xC0000142);
+constexpr int kStarts = 3;
+
 Run RunChecker(const QStringList &arguments, const QString &workingDirectory = QString())
 {
     QProcess process;
     process.setWorkingDirectory(workingDirectory.isEmpty() ? QDir::currentPath() : workingDirectory);
-    process.start(QStringLiteral(CHECKER), arguments);
+    bool finished = false;
+    for (int start = 1; start <= kStarts; ++start) {
+        process.start(QStringLiteral(CHECKER), arguments);
+        finished = process.waitForFinished(30000);
+        if (!finished || process.exitStatus() != QProcess::CrashExit || process.exitCode() != kNotInitialised)
+            break;
+        qWarning("the checker with %s was not set up by the system (exit code %#x), start %d of %d",
+                 qPrintable(arguments.join(u' ')), unsigned(process.exitCode()), start, kStarts);
+    }
     Run run;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) {
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
         // Why there is no status, which the comparison that fails cannot say.
         qWarning("the checker with %s: %s (exit code %#x)", qPrintable(arguments.join(u' ')),
                  qPrintable(process.errorString()), unsigned(process.exitCode()));
