@@ -37,12 +37,19 @@ struct Run
     QString err;
 };
 
-// Windows' STATUS_DLL_INIT_FAILED: the system could not set up the new
-// process, and none of the checker's code ran. Wine on a busy machine now
-// and then ends a start so (seen in CI and in a loop of this suite on two
-// busy cores); such a start is made again. Any other crash fails the test.
+// Wine on a busy machine now and then fails a start before any of the
+// checker's code runs: the process is not created ("Internal error"), or it
+// ends with STATUS_DLL_INIT_FAILED, the system unable to set it up (both seen
+// in CI and in a loop of this suite on two busy cores). Such a start is made
+// again; any other crash, and a hang, fail the test.
 constexpr int kNotInitialised = int(0xC0000142);
 constexpr int kStarts = 3;
+
+bool NeverRan(const QProcess &process, bool finished)
+{
+    return finished ? process.exitStatus() == QProcess::CrashExit && process.exitCode() == kNotInitialised
+                    : process.error() == QProcess::FailedToStart;
+}
 
 Run RunChecker(const QStringList &arguments, const QString &workingDirectory = QString())
 {
@@ -52,10 +59,11 @@ Run RunChecker(const QStringList &arguments, const QString &workingDirectory = Q
     for (int start = 1; start <= kStarts; ++start) {
         process.start(QStringLiteral(CHECKER), arguments);
         finished = process.waitForFinished(30000);
-        if (!finished || process.exitStatus() != QProcess::CrashExit || process.exitCode() != kNotInitialised)
+        if (!NeverRan(process, finished))
             break;
-        qWarning("the checker with %s was not set up by the system (exit code %#x), start %d of %d",
-                 qPrintable(arguments.join(u' ')), unsigned(process.exitCode()), start, kStarts);
+        qWarning("the checker with %s did not run: %s (exit code %#x), start %d of %d",
+                 qPrintable(arguments.join(u' ')), qPrintable(process.errorString()),
+                 unsigned(process.exitCode()), start, kStarts);
     }
     Run run;
     if (!finished || process.exitStatus() != QProcess::NormalExit) {
